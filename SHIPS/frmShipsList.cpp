@@ -1,0 +1,191 @@
+#include "SHIPS/frmShipsList.h"
+
+#include "SHIPS/ship_entry.h"
+#include "gamedata/game_data_error.h"
+#include "gamedata/paths.h"
+#include "gamedata/race_names.h"
+#include "shipcard/card_captions.h"
+#include "shipcard/failure.h"
+#include "shipcard/form_layout.h"
+#include "shipcard/icons.h"
+#include "shipcard/picture.h"
+#include "shipcard/show_ship.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+
+namespace ships {
+
+namespace {
+
+using shipcard::Face;
+using shipcard::LabelRow;
+using shipcard::Twips;
+namespace caption = shipcard::caption;
+
+constexpr Twips kClientArea{1185, 615, 9480, 6045};
+constexpr Twips kImgRace{60, 60, 1695, 1335};
+constexpr Twips kImgSim{1860, 60, 1575, 1335};
+constexpr Twips kImgShip{2100, 1920, 1815, 1455};
+constexpr Twips kLstShips{5460, 60, 3975, 3960};
+constexpr Twips kLstRace{60, 3540, 1455, 2400};
+
+// clang-format off
+constexpr LabelRow kLabels[] = {
+    {"lblBeam",      {3660, 780, 1755, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"lblTorp",      {3660, 1140, 1755, 255}, shipcard::kGreen,  Face::Tnr975},
+    {"lblHull",      {1560, 1500, 3855, 255}, shipcard::kYellow, Face::Tnr975},
+    {"Label2",       {60, 1800, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kMass},
+    {"lblMass",      {1320, 1800, 675, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"lblNumber",    {4140, 1800, 1275, 255}, shipcard::kGreen,  Face::WindowDefault},
+    {"Label5",       {60, 2040, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kCargo},
+    {"lblCargo",     {1320, 2040, 675, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"Label6",       {60, 2280, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kFuel},
+    {"lblFuel",      {1320, 2280, 675, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"Label7",       {60, 2520, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kEngines},
+    {"lblEngine",    {1320, 2520, 675, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"Label9",       {60, 2760, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kTech},
+    {"lblTech",      {1320, 2760, 675, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"Label10",      {60, 3000, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kCrew},
+    {"lblCrew",      {1320, 3000, 675, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"Label11",      {60, 3240, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kCost},
+    {"lblCost",      {1320, 3240, 675, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"Label8",       {1980, 3480, 2115, 255}, shipcard::kBlue,   Face::Tnr975, caption::kOres, Qt::AlignHCenter},
+    {"Label1",       {1980, 3720, 1335, 255}, shipcard::kSilver, Face::Tnr975, caption::kDuranium},
+    {"lblEleD",      {3360, 3720, 735, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"Label3",       {1980, 3960, 1335, 255}, shipcard::kSilver, Face::Tnr975, caption::kTritanium},
+    {"lblEleT",      {3360, 3960, 735, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"Label4",       {1980, 4200, 1335, 255}, shipcard::kSilver, Face::Tnr975, caption::kMolybdenum},
+    {"lblEleM",      {3360, 4200, 735, 255},  shipcard::kGreen,  Face::Tnr975},
+    {"lblCopyright", {5460, 4020, 3975, 735}, shipcard::kYellow, Face::WindowDefault, "", Qt::AlignHCenter, true},
+    {"lblCloak",     {1680, 4500, 2415, 255}, shipcard::kRed,    Face::Tnr975, caption::kCloak},
+    {"lblDetail",    {1560, 4800, 7815, 1155}, shipcard::kYellow, Face::WindowDefault, "", Qt::AlignLeft, true},
+};
+// clang-format on
+
+// The eleven race labels stand in one column, race 1 at the top.
+LabelRow RaceLabel(int race) {
+    return {shipcard::RaceLabelName(race),
+            {4140, 2100 + (race - 1) * 240, 1275, 255},
+            shipcard::kNotAvailable,
+            Face::Tnr975};
+}
+
+const QString kBanner = QStringLiteral("Orbenar Version 3.5 SHIPS Display\r\n"
+                                       "Ship card companions, written anew in C++ and Qt\r\n"
+                                       "Copyright (C) 2026 the ship card team");
+
+// Runs a list's handler whenever an entry becomes selected, however that
+// happens: mouse, keyboard, code or an assistive technology. A list that is
+// cleared has no entry selected and runs nothing.
+template <typename Handler> void OnSelection(QListWidget* list, Handler handler) {
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, handler] {
+        if (SelectedIndex(list) >= 0) {
+            shipcard::RunHandler(handler);
+        }
+    });
+}
+
+void LoadRacePicture(QLabel* pictureBox, const std::string& bitmapDir, int pictureNumber) {
+    shipcard::ShowPicture(pictureBox,
+                          shipcard::LoadPicture(gamedata::PicturePath(bitmapDir, pictureNumber)));
+}
+
+} // namespace
+
+int SelectedIndex(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      programFolder_(std::move(programFolder)) {
+    setObjectName(QStringLiteral("frmShipsList"));
+    setWindowTitle(QStringLiteral("Ships"));
+    setWindowIcon(shipcard::ProgramIcon());
+    shipcard::PaintForm(this);
+
+    imgRace = shipcard::AddPictureBox(this, "imgRace", kImgRace);
+    imgSim = shipcard::AddPictureBox(this, "imgSim", kImgSim);
+    lstShips = shipcard::AddList(this, "lstShips", kLstShips);
+    shipcard::AddPictureBox(this, "imgShip", kImgShip)->hide();
+    for (const LabelRow& row : kLabels) {
+        shipcard::AddLabel(this, row);
+    }
+    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
+        shipcard::AddLabel(this, RaceLabel(race));
+    }
+    lstRace = shipcard::AddList(this, "lstRace", kLstRace);
+    lblCopyright = findChild<QLabel*>(QStringLiteral("lblCopyright"));
+    card_ = shipcard::FindCardElements(this, "lblDetail", "lblNumber");
+
+    OnSelection(lstRace, [this] { lstRace_Click(); });
+    OnSelection(lstShips, [this] { lstShips_Click(); });
+
+    const QRect client = shipcard::ToPixels(kClientArea);
+    const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    setGeometry(QRect(screenOrigin + client.topLeft(), client.size()));
+    setFixedSize(client.size());
+}
+
+void frmShipsList::Form_Load() {
+    lblCopyright->setText(kBanner);
+    DataDir = gamedata::DataDirOf(programFolder_);
+    BitmapDir = gamedata::BitmapDirOf(DataDir, "BMP");
+    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
+        lstRace->addItem(
+            QString::fromStdU16String(gamedata::RaceName(DataDir, race, gamedata::kShortRaceName)));
+    }
+    for (std::int16_t hull = 1; hull <= gamedata::kHullCount; ++hull) {
+        HullNames[static_cast<std::size_t>(hull)] =
+            QString::fromStdU16String(gamedata::LoadHull(DataDir, hull).Name);
+    }
+    RaceHulls = gamedata::ReadRaceHullTable(DataDir);
+    lstRace->setCurrentRow(0);
+}
+
+void frmShipsList::lstRace_Click() {
+    CurrentRace = static_cast<std::int16_t>(SelectedIndex(lstRace) + 1);
+    ShowRace();
+    if (lstShips->count() == 0) {
+        // A race that builds nothing: no entry to select, so nothing of the
+        // previous race's hull stays on the card.
+        CurrentHull = 0;
+        Hull = {};
+        shipcard::ClearCard(card_, DataDir);
+        return;
+    }
+    lstShips->setCurrentRow(0);
+}
+
+void frmShipsList::ShowRace() {
+    const RacePictures pictures = RacePicturesOf(CurrentRace);
+    LoadRacePicture(imgSim, BitmapDir, pictures.sim);
+    LoadRacePicture(imgRace, BitmapDir, pictures.race);
+    lstShips->clear();
+    for (int slot = 1; slot <= gamedata::kSlotCount; ++slot) {
+        const std::int16_t hull = RaceHulls.HullAt(CurrentRace, slot);
+        if (hull > gamedata::kHullCount) {
+            throw gamedata::GameDataError(
+                DataDir + gamedata::kRaceHullFileName,
+                "race " + std::to_string(CurrentRace) + ", slot " + std::to_string(slot) +
+                    " holds hull " + std::to_string(hull) + ", but hulls run from 1 to 105");
+        }
+        if (hull > 0) {
+            lstShips->addItem(ShipEntry(slot, HullNames[static_cast<std::size_t>(hull)]));
+        }
+    }
+}
+
+void frmShipsList::lstShips_Click() {
+    const std::int16_t slot = SlotOfEntry(lstShips->item(SelectedIndex(lstShips))->text());
+    CurrentHull = RaceHulls.HullAt(CurrentRace, slot);
+    Hull = shipcard::ShowShip(card_, DataDir, BitmapDir, CurrentHull, RaceHulls);
+}
+
+} // namespace ships

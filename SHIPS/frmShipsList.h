@@ -1,0 +1,56 @@
+#pragma once
+
+#include "gamedata/hull_record.h"
+#include "gamedata/race_hull_table.h"
+#include "shipcard/card_elements.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QListWidget;
+
+namespace ships {
+
+// The one window of Ships: the eleven races, the hulls the chosen race can
+// build, and the ship card of the chosen hull.
+class frmShipsList : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmShipsList(std::string programFolder, QWidget* parent = nullptr);
+
+    void Form_Load();
+    void lstRace_Click();
+    void ShowRace();
+    void lstShips_Click();
+
+    const shipcard::CardElements& card() const { return card_; }
+
+    std::string DataDir;
+    std::string BitmapDir;
+    std::int16_t CurrentRace = 0;
+    std::int16_t CurrentHull = 0;
+    gamedata::HullRecord Hull;
+    std::array<QString, gamedata::kHullCount + 1> HullNames; // by hull number; 0 stays empty
+    gamedata::RaceHullTable RaceHulls;
+
+    QListWidget* lstRace = nullptr;
+    QListWidget* lstShips = nullptr;
+    QLabel* imgRace = nullptr;
+    QLabel* imgSim = nullptr;
+    QLabel* lblCopyright = nullptr;
+
+private:
+    std::string programFolder_;
+    shipcard::CardElements card_;
+};
+
+// The selected entry's index, or -1 when nothing is selected.
+int SelectedIndex(const QListWidget* list);
+
+} // namespace ships

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "SHIPS/frmShipsList.h"
+
+#include <memory>
+#include <string>
+
+namespace ships {
+
+// The program's start: without the game's first picture in the picture folder
+// beside the program it ends at once, showing nothing; otherwise it opens the
+// window and runs until the window is closed. The command line is not read.
+// Returns the process's exit status.
+int StartShips(int argc, char** argv);
+
+// True when picture 1 lies in the program folder's picture folder (any
+// letter case) as an ordinary file.
+bool HasFirstPicture(const std::string& programFolder);
+
+// Creates the window, loads it and shows it without blocking. When loading
+// fails the failure has been reported and the window is not shown.
+std::unique_ptr<frmShipsList> ShowMainWindow(const std::string& programFolder);
+
+} // namespace ships

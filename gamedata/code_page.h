@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace gamedata {
+
+// Names in the game files are single-byte text in the Windows-1252 code page
+// (the desktop code page of the systems the game was made for). Each byte
+// becomes one character; the five bytes that code page leaves undefined keep
+// their own value, as Windows itself converts them.
+std::u16string DecodeWindows1252(std::span<const std::byte> bytes);
+
+// Removes blanks (spaces only) from both ends.
+std::u16string TrimBlanks(const std::u16string& text);
+
+} // namespace gamedata

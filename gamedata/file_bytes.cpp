@@ -1,0 +1,123 @@
+#include "gamedata/file_bytes.h"
+
+#include "gamedata/game_data_error.h"
+#include "gamedata/name_case.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace gamedata {
+
+namespace {
+
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
+
+// An open file that is closed however the read ends.
+class OpenFile {
+public:
+    // O_NONBLOCK keeps a FIFO of the same name from blocking the open; an
+    // ordinary file reads the same with or without it.
+    explicit OpenFile(std::string path)
+        : path_(std::move(path)),
+          fd_(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+        if (fd_ < 0) {
+            const int error = errno;
+            if (error == ENOENT || error == ENOTDIR) {
+                throw GameDataError(path_, "file not found");
+            }
+            throw GameDataError(path_, "cannot be opened for reading: " + ErrnoText(error));
+        }
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) {
+            const int error = errno;
+            ::close(fd_);
+            throw GameDataError(path_, "cannot be read: " + ErrnoText(error));
+        }
+        if (!S_ISREG(info.st_mode)) {
+            ::close(fd_);
+            throw GameDataError(path_, S_ISDIR(info.st_mode) ? "is a folder, not a file"
+                                                             : "is not an ordinary file");
+        }
+        size_ = info.st_size;
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(fd_); }
+
+    std::int64_t size() const { return size_; }
+
+    std::vector<std::byte> Read(std::int64_t offset, std::size_t count, const std::string& what) {
+        if (offset < 0 || offset > size_ || count > static_cast<std::uint64_t>(size_ - offset)) {
+            throw TooShort(offset, count, what);
+        }
+        std::vector<std::byte> bytes(count);
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t got =
+                ::pread(fd_, bytes.data() + done, count - done,
+                        static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                throw GameDataError(path_, "cannot be read: " + ErrnoText(errno));
+            }
+            if (got == 0) {
+                throw TooShort(offset, count, what); // the file shrank while it was read
+            }
+            done += static_cast<std::size_t>(got);
+        }
+        return bytes;
+    }
+
+private:
+    GameDataError TooShort(std::int64_t offset, std::size_t count, const std::string& what) const {
+        // Unsigned and capped, so no offset or count can overflow the sum.
+        const auto start = static_cast<std::uint64_t>(std::max<std::int64_t>(offset, 0));
+        const std::uint64_t needs = std::min<std::uint64_t>(count, UINT64_MAX - start) + start;
+        return GameDataError(path_, "file too short for " + what + ": it needs " +
+                                        std::to_string(needs) + " bytes and holds " +
+                                        std::to_string(size_));
+    }
+
+    std::string path_;
+    int fd_;
+    std::int64_t size_ = 0;
+};
+
+} // namespace
+
+std::vector<std::byte> ReadFileBytes(const std::string& path, std::int64_t offset,
+                                     std::size_t count, const std::string& what) {
+    OpenFile file(ResolveNameCase(path));
+    return file.Read(offset, count, what);
+}
+
+std::vector<std::byte> ReadWholeFile(const std::string& path, std::int64_t maxSize,
+                                     const std::string& what) {
+    const std::string real = ResolveNameCase(path);
+    OpenFile file(real);
+    if (file.size() > maxSize) {
+        throw GameDataError(real, "file too large for " + what + ": it holds " +
+                                      std::to_string(file.size()) + " bytes, at most " +
+                                      std::to_string(maxSize) + " are read");
+    }
+    if (file.size() == 0) {
+        throw GameDataError(real, "file is empty");
+    }
+    return file.Read(0, static_cast<std::size_t>(file.size()), what);
+}
+
+bool IsOrdinaryFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(ResolveNameCase(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace gamedata

@@ -1,0 +1,58 @@
+#include "gamedata/hull_record.h"
+
+#include "gamedata/code_page.h"
+#include "gamedata/file_bytes.h"
+#include "gamedata/game_data_error.h"
+#include "gamedata/little_endian.h"
+
+namespace gamedata {
+
+HullRecord DecodeHullRecord(std::span<const std::byte, kHullRecordSize> bytes) {
+    HullRecord record;
+    record.Name = DecodeWindows1252(bytes.first<kHullNameWidth>());
+    record.Picture = Le16(bytes, 30);
+    record.Unused = Le16(bytes, 32);
+    record.Tritanium = Le16(bytes, 34);
+    record.Duranium = Le16(bytes, 36);
+    record.Molybdenum = Le16(bytes, 38);
+    record.FuelTank = Le16(bytes, 40);
+    record.CrewSize = Le16(bytes, 42);
+    record.Engines = Le16(bytes, 44);
+    record.Mass = Le16(bytes, 46);
+    record.TechLevel = Le16(bytes, 48);
+    record.CargoRoom = Le16(bytes, 50);
+    record.FighterBays = Le16(bytes, 52);
+    record.TorpTubes = Le16(bytes, 54);
+    record.BeamWeapons = Le16(bytes, 56);
+    record.HullCost = Le16(bytes, 58);
+    return record;
+}
+
+void ApplyNameCorrections(std::int16_t hullNumber, HullRecord& record) {
+    const char16_t* corrected = nullptr;
+    if (hullNumber == 88) {
+        corrected = u"GUARDIAN CLASS DESTROYER  ";
+    } else if (hullNumber == 65) {
+        corrected = u"TOPAZ CLASS GUNBOAT  ";
+    }
+    if (corrected != nullptr) {
+        record.Name = corrected;
+        record.Name.resize(kHullNameWidth, u' ');
+    }
+}
+
+HullRecord LoadHull(const std::string& dataDir, std::int16_t hullNumber) {
+    const std::string path = dataDir + kHullFileName;
+    if (hullNumber < 1) {
+        throw GameDataError(path, "there is no hull " + std::to_string(hullNumber) +
+                                      "; hull numbers start at 1");
+    }
+    const std::int64_t offset = (std::int64_t{hullNumber} - 1) * std::int64_t{kHullRecordSize};
+    const std::vector<std::byte> bytes =
+        ReadFileBytes(path, offset, kHullRecordSize, "hull " + std::to_string(hullNumber));
+    HullRecord record = DecodeHullRecord(std::span<const std::byte, kHullRecordSize>(bytes));
+    ApplyNameCorrections(hullNumber, record);
+    return record;
+}
+
+} // namespace gamedata

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace gamedata {
+
+inline constexpr const char* kHullFileName = "HULLSPEC.DAT";
+inline constexpr int kHullCount = 105;
+inline constexpr std::size_t kHullRecordSize = 60;
+inline constexpr std::size_t kHullNameWidth = 30;
+
+// One 60-byte record of HULLSPEC.DAT, fields in file order. The file keeps
+// Tritanium before Duranium although the card lists Duranium first.
+struct HullRecord {
+    std::u16string Name; // 30 characters, trailing blanks kept
+    std::int16_t Picture = 0;
+    std::int16_t Unused = 0; // bytes 32-33: read with the record, never shown
+    std::int16_t Tritanium = 0;
+    std::int16_t Duranium = 0;
+    std::int16_t Molybdenum = 0;
+    std::int16_t FuelTank = 0;
+    std::int16_t CrewSize = 0;
+    std::int16_t Engines = 0;
+    std::int16_t Mass = 0;
+    std::int16_t TechLevel = 0;
+    std::int16_t CargoRoom = 0;
+    std::int16_t FighterBays = 0;
+    std::int16_t TorpTubes = 0;
+    std::int16_t BeamWeapons = 0;
+    std::int16_t HullCost = 0;
+
+    bool operator==(const HullRecord&) const = default;
+};
+
+// Decodes one record as it stands in the file; no name correction.
+HullRecord DecodeHullRecord(std::span<const std::byte, kHullRecordSize> bytes);
+
+// The two hulls whose names the game file has wrong are named anew on every read.
+void ApplyNameCorrections(std::int16_t hullNumber, HullRecord& record);
+
+// Reads record `hullNumber` (1-105, the record's position in the file) of
+// DataDir + HULLSPEC.DAT and applies the name corrections.
+HullRecord LoadHull(const std::string& dataDir, std::int16_t hullNumber);
+
+} // namespace gamedata

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace gamedata {
+
+inline constexpr const char* kRaceHullFileName = "TRUEHULL.DAT";
+inline constexpr int kRaceCount = 11;
+inline constexpr int kSlotCount = 20;
+inline constexpr std::size_t kRaceHullTableSize = kRaceCount * kSlotCount * 2;
+
+// TRUEHULL.DAT: for each race the hull number it builds in each of its
+// twenty slots; a value not above 0 marks an empty slot.
+struct RaceHullTable {
+    // Indexed [race 1-11][slot 1-20]; row 0 and column 0 are never used.
+    std::array<std::array<std::int16_t, kSlotCount + 1>, kRaceCount + 1> Hulls{};
+
+    // The hull in a slot; a race or slot outside the table is a GameDataError.
+    std::int16_t HullAt(int race, int slot) const;
+
+    // True when any of the race's twenty slots holds `hullNumber`.
+    bool RaceBuilds(int race, std::int16_t hullNumber) const;
+
+    bool operator==(const RaceHullTable&) const = default;
+};
+
+// Decodes the 440 bytes of the table: race-major, 40 bytes a race.
+RaceHullTable DecodeRaceHullTable(std::span<const std::byte, kRaceHullTableSize> bytes);
+
+// Reads DataDir + TRUEHULL.DAT.
+RaceHullTable ReadRaceHullTable(const std::string& dataDir);
+
+} // namespace gamedata

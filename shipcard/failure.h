@@ -1,0 +1,52 @@
+#pragma once
+
+// A game file or picture that cannot be used ends the program: the failure is
+// reported once (a modal dialog titled with the program's name and the same
+// line on standard error) and the program's event loop ends with status 1.
+// Handlers run through RunHandler, so no exception ever crosses Qt's event
+// loop or a signal emission.
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace shipcard {
+
+inline constexpr int kFailureStatus = 1;
+
+// Shows a failure to the user. Replaceable, so tests can see the report
+// without a dialog that would wait for a click.
+using FailureReporter = std::function<void(const QString& program, const QString& message)>;
+
+// The standard reporter: the line on standard error, then a modal dialog
+// (skipped on the offscreen and minimal platforms, which have no screen to
+// show it on).
+void ReportToUser(const QString& program, const QString& message);
+
+// Sets the reporter and returns the previous one.
+FailureReporter SetFailureReporter(FailureReporter reporter);
+
+// Reports the failure (the first one only), marks the program failed and asks
+// the event loop to end with kFailureStatus.
+void Fail(const QString& message);
+
+bool HasFailed();
+
+// Forgets an earlier failure (for tests that run several windows).
+void ClearFailure();
+
+// Runs an event handler; a failure inside it is reported and ends the
+// program. After a failure no further handler runs.
+template <typename Handler> void RunHandler(Handler&& handler) noexcept {
+    if (HasFailed()) {
+        return;
+    }
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Fail(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+} // namespace shipcard

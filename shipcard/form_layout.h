@@ -1,0 +1,47 @@
+#pragma once
+
+// Builds a window's elements from its element table: one row per element,
+// position and size in twips from the client area's top left.
+
+#include "shipcard/look.h"
+
+#include <QRect>
+#include <Qt>
+
+class QLabel;
+class QListWidget;
+class QWidget;
+
+namespace shipcard {
+
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// 15 twips make one logical pixel (1440 twips to the inch at 96 DPI); the
+// desktop's own scale factor is left to Qt.
+int TwipsToPixels(int twips);
+QRect ToPixels(const Twips& box);
+
+struct LabelRow {
+    const char* name;
+    Twips box;
+    QRgb colour;
+    Face face;
+    const char* caption = ""; // fixed text, or "" for a label the program fills
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool wordWrap = false;
+};
+
+QLabel* AddLabel(QWidget* form, const LabelRow& row);
+
+// A picture box: shows a picture at the picture's own size.
+QLabel* AddPictureBox(QWidget* form, const char* name, const Twips& box);
+
+// A list of green text on black in the window's default font.
+QListWidget* AddList(QWidget* form, const char* name, const Twips& box);
+
+} // namespace shipcard

@@ -1,0 +1,57 @@
+#include "shipcard/picture.h"
+
+#include "gamedata/file_bytes.h"
+#include "gamedata/game_data_error.h"
+#include "gamedata/name_case.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <QLabel>
+
+namespace shipcard {
+
+namespace {
+
+// The game's pictures are a few hundred pixels at most; anything far larger
+// is a damaged header, refused before any pixel memory is taken.
+constexpr std::int64_t kMaxPictureFileSize = 64 * 1024 * 1024;
+constexpr int kMaxPictureSide = 8192;
+constexpr std::int64_t kMaxPicturePixels = 16 * 1024 * 1024;
+
+} // namespace
+
+QPixmap LoadPicture(const std::string& path) {
+    const std::string real = gamedata::ResolveNameCase(path);
+    const std::vector<std::byte> bytes =
+        gamedata::ReadWholeFile(real, kMaxPictureFileSize, "a picture");
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        throw gamedata::GameDataError(real, "is not a BMP picture, or a damaged one");
+    }
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
+        std::int64_t{size.width()} * size.height() > kMaxPicturePixels) {
+        throw gamedata::GameDataError(real, "damaged picture: it claims " +
+                                                std::to_string(size.width()) + " x " +
+                                                std::to_string(size.height()) + " pixels");
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        throw gamedata::GameDataError(real,
+                                      "damaged picture: " + reader.errorString().toStdString());
+    }
+    return QPixmap::fromImage(image);
+}
+
+void ShowPicture(QLabel* pictureBox, const QPixmap& picture) {
+    pictureBox->setPixmap(picture);
+    pictureBox->resize(picture.deviceIndependentSize().toSize());
+}
+
+} // namespace shipcard
