@@ -75,7 +75,7 @@ frmHullcard::frmHullcard(std::string programFolder, std::string commandLine, QWi
       programFolder_(std::move(programFolder)), commandLine_(std::move(commandLine)) {
     setObjectName(QStringLiteral("frmHullcard"));
     setWindowTitle(QStringLiteral("Hullcard"));
-    setWindowIcon(shipcard::ProgramIcon());
+    setWindowIcon(shipcard::HullcardIcon());
     shipcard::PaintForm(this);
 
     cmdAction0_ = new QPushButton(this);

@@ -107,7 +107,7 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
       programFolder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("frmShipsList"));
     setWindowTitle(QStringLiteral("Ships"));
-    setWindowIcon(shipcard::ProgramIcon());
+    setWindowIcon(shipcard::ShipsIcon());
     shipcard::PaintForm(this);
 
     imgRace = shipcard::AddPictureBox(this, "imgRace", kImgRace);

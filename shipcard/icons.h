@@ -4,10 +4,9 @@
 
 namespace shipcard {
 
-// The programs' window icon: a small starship over a planet.
-QIcon ProgramIcon();
-
-// The picture on Hullcard's close button: a glowing exit hatch.
-QIcon CloseButtonPicture();
+// Our own pictures, drawn as SVG and built into the programs.
+QIcon ShipsIcon();          // a starship over a planet: the Ships window and launcher
+QIcon HullcardIcon();       // a ship card: the Hullcard window
+QIcon CloseButtonPicture(); // a green cross: Hullcard's close button
 
 } // namespace shipcard

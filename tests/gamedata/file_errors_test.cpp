@@ -1,0 +1,350 @@
+// Game files that cannot be used: each read fails with a GameDataError that
+// names the file really tried and says what is wrong. Reads write nothing.
+
+#include "gamedata/file_bytes.h"
+#include "gamedata/hull_record.h"
+#include "gamedata/paths.h"
+#include "gamedata/race_hull_table.h"
+#include "gamedata/race_names.h"
+
+#include "game_folder.h"
+#include "gamedata_checks.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using checks::ErrorOf;
+using checks::Filled;
+using checks::Q;
+
+namespace {
+
+enum Reader { Hull, RaceTable, RaceNames };
+
+const char* FileOf(int reader) {
+    switch (reader) {
+    case Hull:
+        return "HULLSPEC.DAT";
+    case RaceTable:
+        return "TRUEHULL.DAT";
+    default:
+        return "RACE.NM";
+    }
+}
+
+// Reads through one of the three readers: hull `a`, or the name of race `a`
+// of kind `b`.
+void Read(int reader, const std::string& dataDir, int a, int b) {
+    switch (reader) {
+    case Hull:
+        gamedata::LoadHull(dataDir, static_cast<std::int16_t>(a));
+        break;
+    case RaceTable:
+        gamedata::ReadRaceHullTable(dataDir);
+        break;
+    default:
+        gamedata::RaceName(dataDir, a, b);
+        break;
+    }
+}
+
+// True when `text` holds `number` as a number of its own, not as part of a longer one.
+bool HasNumber(const QString& text, long long number) {
+    const QRegularExpression pattern("(?<![-\\d])" + QString::number(number) + "(?!\\d)");
+    return pattern.match(text).hasMatch();
+}
+
+// Checks that the error names `path` and that what() is "<path>: <reason>".
+void CheckNamesFile(const gamedata::GameDataError& error, const std::string& path) {
+    QCOMPARE(Q(error.path()), Q(path));
+    QCOMPARE(QString::fromStdString(error.what()), Q(path + ": " + error.reason()));
+}
+
+// Every entry under `root` with its kind, bytes and modification time.
+std::map<std::string, std::string> Snapshot(const std::string& root) {
+    std::map<std::string, std::string> entries;
+    const auto stamp = [](const fs::path& p) {
+        return std::to_string(fs::last_write_time(p).time_since_epoch().count());
+    };
+    entries["."] = stamp(root);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).string();
+        if (entry.is_directory()) {
+            entries[name + "/"] = stamp(entry.path());
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            entries[name] =
+                stamp(entry.path()) + " " + std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return entries;
+}
+
+} // namespace
+
+class FileErrorsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unusableFile_data();
+    void unusableFile();
+    void fileTooShort_data();
+    void fileTooShort();
+    void hullNumberNotAboveZero_data();
+    void hullNumberNotAboveZero();
+    void readFileBytes_data();
+    void readFileBytes();
+    void readWholeFile_data();
+    void readWholeFile();
+    void readsWriteNothing();
+};
+
+void FileErrorsTest::unusableFile_data() {
+    QTest::addColumn<int>("reader");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("reasonPart");
+
+    for (const int reader : {Hull, RaceTable, RaceNames}) {
+        const QString file = FileOf(reader);
+        QTest::addRow("%s missing", qPrintable(file)) << reader << "missing"
+                                                      << "not found";
+        QTest::addRow("%s is a folder", qPrintable(file)) << reader << "folder"
+                                                          << "folder";
+        QTest::addRow("%s unreadable", qPrintable(file)) << reader << "unreadable"
+                                                         << "permission";
+    }
+    QTest::newRow("data folder missing") << int{Hull} << "no data folder"
+                                         << "not found";
+    QTest::newRow("data folder is a file") << int{RaceNames} << "data folder is a file"
+                                           << "not found";
+}
+
+void FileErrorsTest::unusableFile() {
+    QFETCH(int, reader);
+    QFETCH(QString, problem);
+    QFETCH(QString, reasonPart);
+    if (problem == "unreadable" && ::geteuid() == 0) {
+        QSKIP("root reads a file without read permission");
+    }
+
+    const fixture::GameFolder game;
+    std::string dataDir = game.dataDir();
+    const std::string file = FileOf(reader);
+    if (problem == "folder") {
+        fs::create_directories(game.pathOf(file));
+        game.write(file + "/inside", Filled(700, 'x'));
+    } else if (problem == "unreadable") {
+        game.write(file, Filled(7000, 'x'));
+        fs::permissions(game.pathOf(file), fs::perms::none);
+    } else if (problem == "no data folder") {
+        dataDir = game.pathOf("NOWHERE/");
+    } else if (problem == "data folder is a file") {
+        game.write("PLAIN", Filled(700, 'x'));
+        dataDir = game.pathOf("PLAIN/");
+    }
+
+    const auto error = ErrorOf([&] { Read(reader, dataDir, 1, gamedata::kShortRaceName); });
+
+    QVERIFY(error.has_value());
+    CheckNamesFile(*error, dataDir + file);
+    QVERIFY2(Q(error->reason()).contains(reasonPart, Qt::CaseInsensitive), error->what());
+}
+
+void FileErrorsTest::fileTooShort_data() {
+    QTest::addColumn<int>("reader");
+    QTest::addColumn<int>("a"); // hull, or race
+    QTest::addColumn<int>("b"); // kind of race name
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("needs");
+
+    QTest::newRow("hull 106 in 105 records")
+        << int{Hull} << 106 << 0 << "HULLSPEC.DAT" << 6300 << 6360;
+    QTest::newRow("hull 105 in a file cut inside it")
+        << int{Hull} << 105 << 0 << "HULLSPEC.DAT" << 6299 << 6300;
+    QTest::newRow("hull 1 in a file cut inside record 1")
+        << int{Hull} << 1 << 0 << "HULLSPEC.DAT" << 59 << 60;
+    QTest::newRow("hull 1 in a name-only file")
+        << int{Hull} << 1 << 0 << "HULLSPEC.DAT" << 30 << 60;
+    QTest::newRow("largest hull number")
+        << int{Hull} << 32767 << 0 << "HULLSPEC.DAT" << 6300 << 1966020;
+    QTest::newRow("empty hull file") << int{Hull} << 1 << 0 << "HULLSPEC.DAT" << 0 << 60;
+    QTest::newRow("short hull file in another case")
+        << int{Hull} << 2 << 0 << "hullspec.dat" << 100 << 120;
+    QTest::newRow("race table one byte short")
+        << int{RaceTable} << 0 << 0 << "TRUEHULL.DAT" << 439 << 440;
+    QTest::newRow("race table of one race")
+        << int{RaceTable} << 0 << 0 << "TRUEHULL.DAT" << 40 << 440;
+    QTest::newRow("empty race table") << int{RaceTable} << 0 << 0 << "TRUEHULL.DAT" << 0 << 440;
+    QTest::newRow("short name 11 one byte short")
+        << int{RaceNames} << 11 << gamedata::kShortRaceName << "RACE.NM" << 681 << 682;
+    QTest::newRow("long name 1 cut")
+        << int{RaceNames} << 1 << gamedata::kLongRaceName << "RACE.NM" << 29 << 30;
+    QTest::newRow("medium name 1 cut")
+        << int{RaceNames} << 1 << gamedata::kMediumRaceName << "RACE.NM" << 340 << 350;
+    QTest::newRow("empty race names")
+        << int{RaceNames} << 1 << gamedata::kLongRaceName << "RACE.NM" << 0 << 30;
+}
+
+void FileErrorsTest::fileTooShort() {
+    QFETCH(int, reader);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, fileName);
+    QFETCH(int, size);
+    QFETCH(int, needs);
+    const fixture::GameFolder game;
+    game.write(fileName.toStdString(), Filled(static_cast<std::size_t>(size), 'x'));
+
+    const auto error = ErrorOf([&] { Read(reader, game.dataDir(), a, b); });
+
+    QVERIFY(error.has_value());
+    CheckNamesFile(*error, game.pathOf(fileName.toStdString()));
+    const QString reason = Q(error->reason());
+    QVERIFY2(HasNumber(reason, needs), qPrintable("bytes needed missing: " + reason));
+    QVERIFY2(HasNumber(reason, size), qPrintable("file size missing: " + reason));
+}
+
+void FileErrorsTest::hullNumberNotAboveZero_data() {
+    QTest::addColumn<int>("hull");
+
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-60") << -60;
+    QTest::newRow("-32768") << -32768;
+}
+
+void FileErrorsTest::hullNumberNotAboveZero() {
+    QFETCH(int, hull);
+    const fixture::GameFolder game;
+    std::vector<fixture::Hull> hulls;
+    for (int n = 1; n <= gamedata::kHullCount; ++n) {
+        hulls.push_back(fixture::StandardHull(n));
+    }
+    game.writeHulls(hulls);
+
+    const auto error = ErrorOf([&] { Read(Hull, game.dataDir(), hull, 0); });
+
+    QVERIFY(error.has_value());
+    CheckNamesFile(*error, game.pathOf("HULLSPEC.DAT"));
+    QVERIFY2(HasNumber(Q(error->reason()), hull), error->what());
+}
+
+void FileErrorsTest::readFileBytes_data() {
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<qulonglong>("count");
+    QTest::addColumn<bool>("ok");
+
+    // The file holds the 100 bytes 0, 1, ..., 99.
+    QTest::newRow("whole file") << qint64{0} << qulonglong{100} << true;
+    QTest::newRow("last byte") << qint64{99} << qulonglong{1} << true;
+    QTest::newRow("one byte past the end") << qint64{99} << qulonglong{2} << false;
+    QTest::newRow("offset past the end") << qint64{101} << qulonglong{1} << false;
+    QTest::newRow("negative offset") << qint64{-1} << qulonglong{2} << false;
+    QTest::newRow("most negative offset")
+        << std::numeric_limits<qint64>::min() << qulonglong{60} << false;
+    QTest::newRow("largest offset") << std::numeric_limits<qint64>::max() << qulonglong{1} << false;
+    QTest::newRow("count beyond any file")
+        << qint64{0} << qulonglong{std::numeric_limits<std::size_t>::max()} << false;
+}
+
+void FileErrorsTest::readFileBytes() {
+    QFETCH(qint64, offset);
+    QFETCH(qulonglong, count);
+    QFETCH(bool, ok);
+    const fixture::GameFolder game;
+    std::vector<std::byte> content;
+    for (int i = 0; i < 100; ++i) {
+        content.push_back(static_cast<std::byte>(i));
+    }
+    game.write("DATA.BIN", content);
+
+    std::vector<std::byte> bytes;
+    const auto error = ErrorOf([&] {
+        bytes = gamedata::ReadFileBytes(game.pathOf("DATA.BIN"), offset,
+                                        static_cast<std::size_t>(count), "the test bytes");
+    });
+
+    QCOMPARE(!error.has_value(), ok);
+    if (ok) {
+        const auto first = content.begin() + offset;
+        QVERIFY(bytes == std::vector<std::byte>(first, first + static_cast<std::ptrdiff_t>(count)));
+    } else {
+        CheckNamesFile(*error, game.pathOf("DATA.BIN"));
+        QVERIFY2(Q(error->reason()).contains("the test bytes"), error->what());
+    }
+}
+
+void FileErrorsTest::readWholeFile_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("maxSize");
+    QTest::addColumn<QString>("reasonPart"); // empty when the read succeeds
+
+    QTest::newRow("smaller than the limit") << 54 << 1000 << "";
+    QTest::newRow("exactly the limit") << 1000 << 1000 << "";
+    QTest::newRow("one byte over the limit") << 1001 << 1000 << "1001";
+    QTest::newRow("empty") << 0 << 1000 << "empty";
+}
+
+void FileErrorsTest::readWholeFile() {
+    QFETCH(int, size);
+    QFETCH(int, maxSize);
+    QFETCH(QString, reasonPart);
+    const fixture::GameFolder game;
+    std::vector<std::byte> content;
+    for (int i = 0; i < size; ++i) {
+        content.push_back(static_cast<std::byte>(i * 7));
+    }
+    game.write("bmp/kav5.bmp", content);
+    const std::string asked = game.pathOf("BMP/KAV5.BMP");
+
+    std::vector<std::byte> bytes;
+    const auto error =
+        ErrorOf([&] { bytes = gamedata::ReadWholeFile(asked, maxSize, "picture 5"); });
+
+    if (reasonPart.isEmpty()) {
+        QVERIFY2(!error.has_value(), error ? error->what() : "");
+        QVERIFY(bytes == content);
+    } else {
+        QVERIFY(error.has_value());
+        CheckNamesFile(*error, game.pathOf("bmp/kav5.bmp"));
+        QVERIFY2(Q(error->reason()).contains(reasonPart), error->what());
+    }
+}
+
+void FileErrorsTest::readsWriteNothing() {
+    const fixture::GameFolder game;
+    game.writeStandardGame("bmp");
+    game.write("hullspec.dat", Filled(59, 'x')); // a second, short hull file in another case
+    const auto before = Snapshot(game.folder());
+
+    for (std::int16_t n = 1; n <= gamedata::kHullCount; ++n) {
+        gamedata::LoadHull(game.dataDir(), n);
+    }
+    QVERIFY(ErrorOf([&] { gamedata::LoadHull(game.dataDir(), 106); }).has_value());
+    gamedata::ReadRaceHullTable(game.dataDir());
+    for (int race = 1; race <= 11; ++race) {
+        for (int kind = 1; kind <= 3; ++kind) {
+            gamedata::RaceName(game.dataDir(), race, kind);
+        }
+    }
+    const std::string bitmapDir = gamedata::BitmapDirOf(game.dataDir(), "BMP");
+    for (const int n : fixture::StandardPictureNumbers()) {
+        QVERIFY(gamedata::IsOrdinaryFile(gamedata::PicturePath(bitmapDir, n)));
+        gamedata::ReadWholeFile(gamedata::PicturePath(bitmapDir, n), 1 << 20, "a picture");
+    }
+    QVERIFY(ErrorOf([&] { gamedata::LoadHull(game.pathOf("MISSING/"), 1); }).has_value());
+
+    QVERIFY(Snapshot(game.folder()) == before);
+}
+
+QTEST_GUILESS_MAIN(FileErrorsTest)
+#include "file_errors_test.moc"

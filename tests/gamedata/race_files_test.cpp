@@ -1,0 +1,276 @@
+// TRUEHULL.DAT (the hulls each race builds) and RACE.NM (the race names).
+
+#include "gamedata/race_hull_table.h"
+#include "gamedata/race_names.h"
+
+#include "game_folder.h"
+#include "gamedata_checks.h"
+
+#include <QTest>
+
+using checks::Bytes;
+using checks::ErrorOf;
+using checks::Filled;
+using checks::Q;
+
+class RaceFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void slotPositions_data();
+    void slotPositions();
+    void everySlotOfEveryRace();
+    void hullAtOutsideTheTable_data();
+    void hullAtOutsideTheTable();
+    void raceBuilds_data();
+    void raceBuilds();
+    void raceBuildsOutsideTheTable_data();
+    void raceBuildsOutsideTheTable();
+
+    void namePositions_data();
+    void namePositions();
+    void blanksTrimmed_data();
+    void blanksTrimmed();
+    void outOfRangeOpensNoFile_data();
+    void outOfRangeOpensNoFile();
+    void fileLongEnoughForTheNameAsked_data();
+    void fileLongEnoughForTheNameAsked();
+};
+
+void RaceFilesTest::slotPositions_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("slot");
+
+    QTest::newRow("race 1 slot 1 from bytes 0-1") << 0 << 1 << 1;
+    QTest::newRow("race 1 slot 2 from bytes 2-3") << 2 << 1 << 2;
+    QTest::newRow("race 1 slot 20 from bytes 38-39") << 38 << 1 << 20;
+    QTest::newRow("race 2 slot 1 from bytes 40-41") << 40 << 2 << 1;
+    QTest::newRow("race 6 slot 11 from bytes 220-221") << 220 << 6 << 11;
+    QTest::newRow("race 11 slot 1 from bytes 400-401") << 400 << 11 << 1;
+    QTest::newRow("race 11 slot 20 from bytes 438-439") << 438 << 11 << 20;
+}
+
+void RaceFilesTest::slotPositions() {
+    QFETCH(int, offset);
+    QFETCH(int, race);
+    QFETCH(int, slot);
+
+    // One slot holds a mark (low byte first); every other byte is zero.
+    std::vector<std::byte> bytes = Filled(440, '\0');
+    bytes[static_cast<std::size_t>(offset)] = std::byte{0x2E};
+    bytes[static_cast<std::size_t>(offset) + 1] = std::byte{0xFB};
+    const fixture::GameFolder game;
+    game.write("TRUEHULL.DAT", bytes);
+
+    const gamedata::RaceHullTable table = gamedata::ReadRaceHullTable(game.dataDir());
+
+    for (int r = 1; r <= 11; ++r) {
+        for (int s = 1; s <= 20; ++s) {
+            const int expected = (r == race && s == slot) ? -1234 : 0;
+            QCOMPARE(int{table.HullAt(r, s)}, expected);
+        }
+    }
+}
+
+void RaceFilesTest::everySlotOfEveryRace() {
+    fixture::RaceSlots raceSlots{};
+    for (int r = 1; r <= 11; ++r) {
+        for (int s = 1; s <= 20; ++s) {
+            raceSlots[r][s] = static_cast<std::int16_t>(r * 100 + s);
+        }
+    }
+    const fixture::GameFolder game;
+    game.writeRaceSlots(raceSlots);
+
+    const gamedata::RaceHullTable table = gamedata::ReadRaceHullTable(game.dataDir());
+
+    for (int r = 1; r <= 11; ++r) {
+        for (int s = 1; s <= 20; ++s) {
+            QCOMPARE(int{table.HullAt(r, s)}, r * 100 + s);
+        }
+    }
+}
+
+void RaceFilesTest::hullAtOutsideTheTable_data() {
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("slot");
+
+    QTest::newRow("race 0") << 0 << 1;
+    QTest::newRow("race 12") << 12 << 1;
+    QTest::newRow("negative race") << -1 << 5;
+    QTest::newRow("slot 0") << 1 << 0;
+    QTest::newRow("slot 21") << 11 << 21;
+    QTest::newRow("negative slot") << 3 << -20;
+}
+
+void RaceFilesTest::hullAtOutsideTheTable() {
+    QFETCH(int, race);
+    QFETCH(int, slot);
+    const fixture::GameFolder game;
+    game.writeRaceSlots(fixture::StandardRaceSlots());
+    const gamedata::RaceHullTable table = gamedata::ReadRaceHullTable(game.dataDir());
+
+    const auto error = ErrorOf([&] { table.HullAt(race, slot); });
+
+    QVERIFY(error.has_value());
+}
+
+void RaceFilesTest::raceBuilds_data() {
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("hull");
+    QTest::addColumn<bool>("builds");
+
+    // Race 2 builds 11, 12, 14-20 in slots 1-10; race 11 builds 95-105 in slots 10-20.
+    QTest::newRow("hull in slot 1") << 2 << 11 << true;
+    QTest::newRow("hull in slot 10") << 2 << 20 << true;
+    QTest::newRow("hull in slot 20") << 11 << 105 << true;
+    QTest::newRow("hull of another race") << 2 << 21 << false;
+    QTest::newRow("hull built by race 11 only") << 1 << 95 << false;
+    QTest::newRow("empty slot is no hull 0") << 2 << 0 << false;
+    QTest::newRow("no negative hull") << 2 << -1 << false;
+}
+
+void RaceFilesTest::raceBuilds() {
+    QFETCH(int, race);
+    QFETCH(int, hull);
+    QFETCH(bool, builds);
+    fixture::RaceSlots raceSlots = fixture::StandardRaceSlots();
+    raceSlots[2][15] = -1; // a negative value marks an empty slot too
+    const fixture::GameFolder game;
+    game.writeRaceSlots(raceSlots);
+    const gamedata::RaceHullTable table = gamedata::ReadRaceHullTable(game.dataDir());
+
+    QCOMPARE(table.RaceBuilds(race, static_cast<std::int16_t>(hull)), builds);
+}
+
+void RaceFilesTest::raceBuildsOutsideTheTable_data() {
+    QTest::addColumn<int>("race");
+
+    QTest::newRow("race 0") << 0;
+    QTest::newRow("race 12") << 12;
+    QTest::newRow("negative race") << -3;
+}
+
+void RaceFilesTest::raceBuildsOutsideTheTable() {
+    QFETCH(int, race);
+    const gamedata::RaceHullTable table{};
+
+    // Row 0 of the table is all zeros; it must not answer for a race.
+    const auto error = ErrorOf([&] { table.RaceBuilds(race, 0); });
+
+    QVERIFY(error.has_value());
+}
+
+void RaceFilesTest::namePositions_data() {
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("long, race 1") << 1 << gamedata::kLongRaceName << 0 << 30;
+    QTest::newRow("long, race 11") << 11 << gamedata::kLongRaceName << 300 << 30;
+    QTest::newRow("medium, race 1") << 1 << gamedata::kMediumRaceName << 330 << 20;
+    QTest::newRow("medium, race 7") << 7 << gamedata::kMediumRaceName << 450 << 20;
+    QTest::newRow("short, race 1") << 1 << gamedata::kShortRaceName << 550 << 12;
+    QTest::newRow("short, race 11 from bytes 670-681")
+        << 11 << gamedata::kShortRaceName << 670 << 12;
+}
+
+void RaceFilesTest::namePositions() {
+    QFETCH(int, race);
+    QFETCH(int, kind);
+    QFETCH(int, offset);
+    QFETCH(int, width);
+
+    // Every byte is '-' except the one name, which starts with 'A' and ends with 'Z'.
+    const QByteArray name = 'A' + QByteArray(width - 2, 'm') + 'Z';
+    QByteArray file(682, '-');
+    file.replace(offset, width, name);
+    const fixture::GameFolder game;
+    game.write("RACE.NM", Bytes(file));
+
+    QCOMPARE(Q(gamedata::RaceName(game.dataDir(), race, kind)), QString::fromLatin1(name));
+}
+
+void RaceFilesTest::blanksTrimmed_data() {
+    QTest::addColumn<QByteArray>("field"); // the twelve bytes of race 4's short name
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("trailing blanks") << QByteArray("Vesk        ") << "Vesk";
+    QTest::newRow("leading blanks") << QByteArray("     Vesk   ") << "Vesk";
+    QTest::newRow("inner blanks kept") << QByteArray("  Or  Dal   ") << "Or  Dal";
+    QTest::newRow("all blank is empty") << QByteArray(12, ' ') << "";
+    QTest::newRow("twelve non-blank bytes") << QByteArray("ABCDEFGHIJKL") << "ABCDEFGHIJKL";
+    QTest::newRow("tab is not a blank") << QByteArray("\tVesk      \t") << "\tVesk      \t";
+    QTest::newRow("dot kept") << QByteArray(" Vesk.      ") << "Vesk.";
+    QTest::newRow("code page") << QByteArray(" \xC9toile     ") << QString(QChar(0x00C9)) + "toile";
+}
+
+void RaceFilesTest::blanksTrimmed() {
+    QFETCH(QByteArray, field);
+    QFETCH(QString, expected);
+    QCOMPARE(field.size(), 12);
+
+    QByteArray file(682, 'x');
+    file.replace(550 + 3 * 12, 12, field);
+    const fixture::GameFolder game;
+    game.write("RACE.NM", Bytes(file));
+
+    QCOMPARE(Q(gamedata::RaceName(game.dataDir(), 4, gamedata::kShortRaceName)), expected);
+}
+
+void RaceFilesTest::outOfRangeOpensNoFile_data() {
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("race 0") << 0 << 3;
+    QTest::newRow("race 12") << 12 << 3;
+    QTest::newRow("negative race") << -1 << 1;
+    QTest::newRow("kind 0") << 1 << 0;
+    QTest::newRow("kind 4") << 11 << 4;
+    QTest::newRow("both out") << 12 << 4;
+}
+
+void RaceFilesTest::outOfRangeOpensNoFile() {
+    QFETCH(int, race);
+    QFETCH(int, kind);
+    // The folder has no RACE.NM at all: reading it would throw.
+    const fixture::GameFolder game;
+    QVERIFY(ErrorOf([&] { gamedata::RaceName(game.dataDir(), 1, 3); }).has_value());
+
+    std::u16string name = u"unset";
+    const auto error = ErrorOf([&] { name = gamedata::RaceName(game.dataDir(), race, kind); });
+
+    QVERIFY(!error.has_value());
+    QCOMPARE(Q(name), QString());
+}
+
+void RaceFilesTest::fileLongEnoughForTheNameAsked_data() {
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("30 bytes hold long name 1") << 30 << 1 << 1 << "The Long Race 1";
+    QTest::newRow("430 bytes hold medium name 5") << 430 << 5 << 2 << "Medium Race 5";
+    QTest::newRow("670 bytes hold short name 10") << 670 << 10 << 3 << "Race 10";
+    QTest::newRow("longer files read the same") << 900 << 11 << 3 << "Race 11";
+}
+
+void RaceFilesTest::fileLongEnoughForTheNameAsked() {
+    QFETCH(int, fileSize);
+    QFETCH(int, race);
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+
+    std::vector<std::byte> bytes = fixture::RaceNamesBytes(fixture::StandardRaceNames());
+    bytes.resize(static_cast<std::size_t>(fileSize), std::byte{' '});
+    const fixture::GameFolder game;
+    game.write("RACE.NM", bytes);
+
+    QCOMPARE(Q(gamedata::RaceName(game.dataDir(), race, kind)), expected);
+}
+
+QTEST_GUILESS_MAIN(RaceFilesTest)
+#include "race_files_test.moc"
