@@ -83,6 +83,7 @@ frmHullcard::frmHullcard(std::string programFolder, std::string commandLine, QWi
     cmdAction0_->setGeometry(shipcard::ToPixels(kCmdAction));
     cmdAction0_->setIcon(shipcard::CloseButtonPicture());
     cmdAction0_->setIconSize(QSize(32, 32));
+    cmdAction0_->setAccessibleName(QStringLiteral("Close"));
     connect(cmdAction0_, &QPushButton::clicked, this,
             [this] { shipcard::RunHandler([this] { cmdAction_Click(0); }); });
 

@@ -5,16 +5,20 @@
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
 #include "shipcard/card_captions.h"
+#include "shipcard/card_text.h"
 #include "shipcard/failure.h"
 #include "shipcard/form_layout.h"
 #include "shipcard/icons.h"
 #include "shipcard/picture.h"
 #include "shipcard/show_ship.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QShortcut>
 
 namespace ships {
 
@@ -88,9 +92,11 @@ template <typename Handler> void OnSelection(QListWidget* list, Handler handler)
     });
 }
 
-void LoadRacePicture(QLabel* pictureBox, const std::string& bitmapDir, int pictureNumber) {
+void LoadRacePicture(QLabel* pictureBox, const std::string& bitmapDir, int pictureNumber,
+                     const QString& accessibleName) {
     shipcard::ShowPicture(pictureBox,
                           shipcard::LoadPicture(gamedata::PicturePath(bitmapDir, pictureNumber)));
+    pictureBox->setAccessibleName(accessibleName);
 }
 
 } // namespace
@@ -126,6 +132,11 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
 
     OnSelection(lstRace, [this] { lstRace_Click(); });
     OnSelection(lstShips, [this] { lstShips_Click(); });
+    lstRace->setAccessibleName(QStringLiteral("Races"));
+    lstShips->setAccessibleName(QStringLiteral("Hulls the race can build"));
+
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, [this] { CopyCardToClipboard(); });
 
     const QRect client = shipcard::ToPixels(kClientArea);
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -165,8 +176,9 @@ void frmShipsList::lstRace_Click() {
 
 void frmShipsList::ShowRace() {
     const RacePictures pictures = RacePicturesOf(CurrentRace);
-    LoadRacePicture(imgSim, BitmapDir, pictures.sim);
-    LoadRacePicture(imgRace, BitmapDir, pictures.race);
+    const QString raceName = lstRace->item(CurrentRace - 1)->text();
+    LoadRacePicture(imgSim, BitmapDir, pictures.sim, raceName + QStringLiteral(", first picture"));
+    LoadRacePicture(imgRace, BitmapDir, pictures.race, raceName + QStringLiteral(", second picture"));
     lstShips->clear();
     for (int slot = 1; slot <= gamedata::kSlotCount; ++slot) {
         const std::int16_t hull = RaceHulls.HullAt(CurrentRace, slot);
@@ -179,6 +191,13 @@ void frmShipsList::ShowRace() {
         if (hull > 0) {
             lstShips->addItem(ShipEntry(slot, HullNames[static_cast<std::size_t>(hull)]));
         }
+    }
+}
+
+void frmShipsList::CopyCardToClipboard() const {
+    const QString text = shipcard::CardAsText(card_);
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
     }
 }
 

@@ -29,6 +29,9 @@ public:
     void ShowRace();
     void lstShips_Click();
 
+    // Ctrl+C: the card on show, as plain text.
+    void CopyCardToClipboard() const;
+
     const shipcard::CardElements& card() const { return card_; }
 
     std::string DataDir;

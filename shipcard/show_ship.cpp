@@ -1,5 +1,6 @@
 #include "shipcard/show_ship.h"
 
+#include "gamedata/code_page.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
 #include "shipcard/hull_rules.h"
@@ -34,11 +35,12 @@ gamedata::HullRecord ShowShip(const CardElements& card, const std::string& dataD
     }
     card.imgShip->hide();
     card.lblHull->setText(ToText(hull.Name));
+    card.imgShip->setAccessibleName(ToText(gamedata::TrimBlanks(hull.Name)));
 
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
         QLabel* label = card.lblRace[static_cast<std::size_t>(race)];
         label->setText(ToText(gamedata::RaceName(dataDir, race, gamedata::kShortRaceName)));
-        SetColours(label, raceHulls.RaceBuilds(race, currentHull) ? kAvailable : kNotAvailable);
+        ShowAvailability(label, raceHulls.RaceBuilds(race, currentHull));
     }
 
     card.lblBeam->setText(BeamLine(hull));
@@ -60,9 +62,20 @@ gamedata::HullRecord ShowShip(const CardElements& card, const std::string& dataD
     return hull;
 }
 
+void ShowAvailability(QLabel* raceLabel, bool available) {
+    SetColours(raceLabel, available ? kAvailable : kNotAvailable);
+    raceLabel->setAccessibleDescription(available ? QStringLiteral("can build this hull")
+                                                  : QStringLiteral("cannot build this hull"));
+}
+
+bool ShowsAvailable(const QLabel* raceLabel) {
+    return raceLabel->palette().color(QPalette::WindowText) == QColor(kAvailable);
+}
+
 void ClearCard(const CardElements& card, const std::string& dataDir) {
     card.imgShip->hide();
     card.imgShip->clear();
+    card.imgShip->setAccessibleName({});
     for (QLabel* label : FigureLabels(card)) {
         label->clear();
     }
@@ -75,7 +88,7 @@ void ClearCard(const CardElements& card, const std::string& dataDir) {
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
         QLabel* label = card.lblRace[static_cast<std::size_t>(race)];
         label->setText(ToText(gamedata::RaceName(dataDir, race, gamedata::kShortRaceName)));
-        SetColours(label, kNotAvailable);
+        ShowAvailability(label, false);
     }
 }
 

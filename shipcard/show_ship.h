@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class QLabel;
+
 namespace shipcard {
 
 // Fills the card for one hull: reads its record afresh from the hull file
@@ -16,6 +18,11 @@ namespace shipcard {
 gamedata::HullRecord ShowShip(const CardElements& card, const std::string& dataDir,
                               const std::string& bitmapDir, std::int16_t currentHull,
                               const gamedata::RaceHullTable& raceHulls);
+
+// Colours a race label light green when the race can build the hull on the
+// card, grey otherwise, and tells a screen reader the same.
+void ShowAvailability(QLabel* raceLabel, bool available);
+bool ShowsAvailable(const QLabel* raceLabel);
 
 // Blanks the card's figures, texts and picture, and shows every race name in
 // grey: what a race that builds no hull at all has to show.
