@@ -121,13 +121,22 @@ void frmHullcard::cmdAction_Click(int /*Index*/) {
 }
 
 bool frmHullcard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        keyInFlight_ = nullptr; // a press never climbs past its own release
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
-    // A key goes to the focus element first and climbs to its parents when
-    // that ignores it; only its first stop, inside this window, counts.
-    QWidget* first = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
-    if (watched != first || first->window() != this) {
+    // A key goes to one element first (the focus element, or the window when
+    // sent to it) and climbs to its parents while they ignore it, the same
+    // event at every stop; only its first stop, inside this window, counts.
+    auto* stop = qobject_cast<QWidget*>(watched);
+    const bool climbing = event == keyInFlight_ && lastStop_ != nullptr && stop != nullptr &&
+                          stop == lastStop_->parentWidget();
+    keyInFlight_ = event;
+    lastStop_ = stop;
+    if (climbing || stop == nullptr || stop->window() != this) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -4,6 +4,7 @@
 #include "gamedata/race_hull_table.h"
 #include "shipcard/card_elements.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -45,6 +46,10 @@ private:
     std::string commandLine_;
     shipcard::CardElements card_;
     QPushButton* cmdAction0_ = nullptr;
+    // The key press on its way up from element to parent, and its last stop;
+    // only compared, never read.
+    const QEvent* keyInFlight_ = nullptr;
+    QPointer<QWidget> lastStop_;
 };
 
 } // namespace hullcard

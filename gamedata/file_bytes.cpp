@@ -19,14 +19,25 @@ std::string ErrnoText(int error) {
     return std::strerror(error);
 }
 
+// O_NONBLOCK keeps a FIFO of the same name from blocking the open; an
+// ordinary file reads the same with or without it.
+int OpenForReading(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+}
+
 // An open file that is closed however the read ends.
 class OpenFile {
 public:
-    // O_NONBLOCK keeps a FIFO of the same name from blocking the open; an
-    // ordinary file reads the same with or without it.
-    explicit OpenFile(std::string path)
-        : path_(std::move(path)),
-          fd_(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+    // Opens `path` (found without regard to letter case). A path that opens
+    // as given exists as given, and ResolveNameCase returns such a path
+    // unchanged; so the name is looked up only when the open fails, and the
+    // common read saves the lookup's stat. The lookup's result then names
+    // the file in every failure, as it always did.
+    explicit OpenFile(const std::string& path) : path_(path), fd_(OpenForReading(path_)) {
+        if (fd_ < 0) {
+            path_ = ResolveNameCase(path_);
+            fd_ = OpenForReading(path_);
+        }
         if (fd_ < 0) {
             const int error = errno;
             if (error == ENOENT || error == ENOTDIR) {
@@ -52,6 +63,7 @@ public:
     ~OpenFile() { ::close(fd_); }
 
     std::int64_t size() const { return size_; }
+    const std::string& path() const { return path_; }
 
     std::vector<std::byte> Read(std::int64_t offset, std::size_t count, const std::string& what) {
         if (offset < 0 || offset > size_ || count > static_cast<std::uint64_t>(size_ - offset)) {
@@ -96,14 +108,14 @@ private:
 
 std::vector<std::byte> ReadFileBytes(const std::string& path, std::int64_t offset,
                                      std::size_t count, const std::string& what) {
-    OpenFile file(ResolveNameCase(path));
+    OpenFile file(path);
     return file.Read(offset, count, what);
 }
 
 std::vector<std::byte> ReadWholeFile(const std::string& path, std::int64_t maxSize,
                                      const std::string& what) {
-    const std::string real = ResolveNameCase(path);
-    OpenFile file(real);
+    OpenFile file(path);
+    const std::string& real = file.path();
     if (file.size() > maxSize) {
         throw GameDataError(real, "file too large for " + what + ": it holds " +
                                       std::to_string(file.size()) + " bytes, at most " +

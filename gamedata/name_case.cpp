@@ -50,6 +50,7 @@ std::string ResolveNameCase(const std::string& path) {
     fs::path resolved = path.front() == kSeparator ? fs::path("/") : fs::path();
     std::size_t start = 0;
     while (start < path.size()) {
+        const std::size_t componentStart = start;
         std::size_t end = path.find(kSeparator, start);
         if (end == std::string::npos) {
             end = path.size();
@@ -65,7 +66,10 @@ std::string ResolveNameCase(const std::string& path) {
         }
         const std::optional<std::string> match = FindInFolder(resolved, component);
         if (!match) {
-            return path;
+            // Nothing further exists: the rest stays as asked, after the part
+            // that was found as it really is named.
+            resolved /= path.substr(componentStart);
+            return resolved.string();
         }
         resolved /= *match;
     }

@@ -11,8 +11,9 @@ namespace gamedata {
 // without regard to case, in byte order, so the choice never depends on the
 // order in which the folder lists them. Only ASCII letters fold.
 //
-// Returns the path as it really is on disk, or the given path unchanged when
-// some component has no match at all.
+// Returns the path as it really is on disk. When some component has no match
+// at all, the part before it comes as it is on disk and the rest as asked, so
+// a missing file is named in the folder that really holds it.
 std::string ResolveNameCase(const std::string& path);
 
 // True for the same name in another letter case (ASCII only).

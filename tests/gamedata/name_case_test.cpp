@@ -88,8 +88,12 @@ void NameCaseTest::resolve_data() {
         << "Game/HullSpec.Dat";
     QTest::newRow("trailing separator kept") << QStringList{"bmp/kav1.bmp"} << "BMP/"
                                              << "bmp/";
-    QTest::newRow("no such file: unchanged") << QStringList{"bmp/kav2.bmp"} << "BMP/KAV1.BMP"
-                                             << "BMP/KAV1.BMP";
+    QTest::newRow("no such file: named in the real folder")
+        << QStringList{"bmp/kav2.bmp"} << "BMP/KAV1.BMP"
+        << "bmp/KAV1.BMP";
+    QTest::newRow("no such folder below a real one")
+        << QStringList{"Game/bmp/kav2.bmp"} << "GAME/BMP/SUB/KAV1.BMP"
+        << "Game/bmp/SUB/KAV1.BMP";
     QTest::newRow("no such folder: unchanged") << QStringList{} << "BMP/KAV1.BMP"
                                                << "BMP/KAV1.BMP";
     QTest::newRow("longer name is no match") << QStringList{"HULLSPEC.DAT.OLD"} << "hullspec.dat"
