@@ -1,0 +1,64 @@
+// The input is the whole RACE.NM of a game folder; every race of every kind
+// of name is read, the races and kinds just outside the file's blocks included.
+
+#include "scratch_folder.h"
+
+#include "gamedata/game_data_error.h"
+#include "gamedata/race_names.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+// Width and start of each kind's block; kind 0 is not a kind.
+constexpr std::size_t kWidth[] = {0, 30, 20, 12};
+constexpr std::size_t kStart[] = {0, 0, 330, 550};
+
+bool InRange(int race, int kind) {
+    return race >= 1 && race <= 11 && kind >= gamedata::kLongRaceName &&
+           kind <= gamedata::kShortRaceName;
+}
+
+void ReadName(int race, int kind, std::size_t fileSize) {
+    const bool inRange = InRange(race, kind);
+    const std::size_t end =
+        inRange ? kStart[kind] + static_cast<std::size_t>(race) * kWidth[kind] : 0;
+    try {
+        const std::u16string name = gamedata::RaceName(fuzz::ScratchDataDir(), race, kind);
+        if (!inRange) {
+            Check(name.empty());
+            return;
+        }
+        Check(end <= fileSize);
+        Check(name.size() <= kWidth[kind]);
+        Check(name.empty() || (name.front() != u' ' && name.back() != u' '));
+    } catch (const gamedata::GameDataError&) {
+        Check(inRange && end > fileSize); // only a name cut short is an error
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::ScratchDataDir();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::WriteScratchFile(gamedata::kRaceNamesFileName, data, size);
+    for (int race = 0; race <= 12; ++race) {
+        for (int kind = 0; kind <= 4; ++kind) {
+            ReadName(race, kind, size);
+        }
+    }
+    return 0;
+}
