@@ -1,0 +1,149 @@
+// What a screen reader learns of the windows: the close button, the lists and
+// the pictures by name, the card's texts, and for each race whether it can
+// build the hull on the card, kept up to date as the card changes. (The
+// offscreen platform has no accessibility bridge, so the change events
+// themselves cannot be watched here.)
+
+#include "desktop_checks.h"
+
+#include "shipcard/look.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (face == nullptr) {
+        throw std::logic_error("no accessible interface for " + widget->objectName().toStdString());
+    }
+    return face;
+}
+
+// Race 2 builds nothing, so choosing it clears the card.
+fixture::RaceSlots SlotsWithAnEmptyRace() {
+    fixture::RaceSlots table = fixture::StandardRaceSlots();
+    table[2] = {};
+    return table;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void elementsAsOpened_data();
+    void elementsAsOpened();
+    void namesFollowTheChosenHull();
+    void clearedCardNamesNoHull();
+
+private:
+    fixture::GameFolder game_;
+};
+
+void AccessibilityTest::initTestCase() {
+    shipcard::InstallFontSubstitutes();
+    game_.writeStandardGame();
+    game_.writeRaceSlots(SlotsWithAnEmptyRace());
+}
+
+void AccessibilityTest::elementsAsOpened_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");        // its name, blanks at the ends aside
+    QTest::addColumn<QString>("description"); // "-": not looked at
+
+    // Hullcard opens on hull 45, which race 5 builds; Ships on race 1 and
+    // hull 1, which race 1 builds.
+    const auto button = QAccessible::Button;
+    const auto graphic = QAccessible::Graphic;
+    const auto text = QAccessible::StaticText;
+    const auto list = QAccessible::List;
+    const char* const can = "can build this hull";
+    const char* const cannot = "cannot build this hull";
+    const struct {
+        const char* tag;
+        const char* window;
+        const char* element;
+        QAccessible::Role role;
+        const char* name;
+        const char* description;
+    } rows[] = {
+        {"Hullcard close button", "Hullcard", "cmdAction(0)", button, "Close", "-"},
+        {"Hullcard hull picture", "Hullcard", "imgShip", graphic, "HULL 45", "-"},
+        {"Hullcard hull name", "Hullcard", "lblHull", text, "HULL 45", "-"},
+        {"Hullcard mass", "Hullcard", "lblMass", text, "6045", "-"},
+        {"Hullcard building race", "Hullcard", "lblRace(5)", text, "Race 5", can},
+        {"Hullcard other race", "Hullcard", "lblRace(4)", text, "Race 4", cannot},
+        {"Ships race list", "Ships", "lstRace", list, "Races", "-"},
+        {"Ships hull list", "Ships", "lstShips", list, "Hulls the race can build", "-"},
+        {"Ships first race picture", "Ships", "imgSim", graphic, "Race 1, first picture", "-"},
+        {"Ships second race picture", "Ships", "imgRace", graphic, "Race 1, second picture", "-"},
+        {"Ships hull picture", "Ships", "imgShip", graphic, "HULL 1", "-"},
+        {"Ships hull name", "Ships", "lblHull", text, "HULL 1", "-"},
+        {"Ships building race", "Ships", "lblRace(1)", text, "Race 1", can},
+        {"Ships other race", "Ships", "lblRace(11)", text, "Race 11", cannot},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.tag) << row.window << row.element << static_cast<int>(row.role)
+                               << row.name << row.description;
+    }
+}
+
+void AccessibilityTest::elementsAsOpened() {
+    QFETCH(QString, window);
+    QFETCH(QString, element);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    std::unique_ptr<QWidget> form;
+    if (window == QLatin1String("Ships")) {
+        form = desktop::OpenShips(game_);
+    } else {
+        form = desktop::OpenHullcard(game_);
+    }
+    QAccessibleInterface* face = Accessible(desktop::Child(form.get(), element));
+    QCOMPARE(static_cast<int>(face->role()), role);
+    QCOMPARE(face->text(QAccessible::Name).trimmed(), name);
+    if (description != QLatin1String("-")) {
+        QCOMPARE(face->text(QAccessible::Description), description);
+    }
+}
+
+void AccessibilityTest::namesFollowTheChosenHull() {
+    const auto form = desktop::OpenShips(game_);
+    form->lstRace->setCurrentRow(4);  // race 5
+    form->lstShips->setCurrentRow(3); // slot 5: hull 45
+
+    QCOMPARE(Accessible(form->imgSim)->text(QAccessible::Name), "Race 5, first picture");
+    QCOMPARE(Accessible(form->imgRace)->text(QAccessible::Name), "Race 5, second picture");
+    QCOMPARE(Accessible(form->card().imgShip)->text(QAccessible::Name), "HULL 45");
+    QCOMPARE(Accessible(form->card().lblHull)->text(QAccessible::Name).trimmed(), "HULL 45");
+    for (int race = 1; race <= 11; ++race) {
+        QCOMPARE(Accessible(form->card().lblRace[static_cast<std::size_t>(race)])
+                     ->text(QAccessible::Description),
+                 race == 5 ? "can build this hull" : "cannot build this hull");
+    }
+}
+
+void AccessibilityTest::clearedCardNamesNoHull() {
+    const auto form = desktop::OpenShips(game_);
+    form->lstRace->setCurrentRow(1); // race 2 builds nothing
+    QCOMPARE(form->lstShips->count(), 0);
+
+    QCOMPARE(Accessible(form->imgSim)->text(QAccessible::Name), "Race 2, first picture");
+    QCOMPARE(Accessible(form->card().imgShip)->text(QAccessible::Name), QString());
+    QCOMPARE(Accessible(form->card().lblHull)->text(QAccessible::Name), QString());
+    QCOMPARE(Accessible(form->card().lblRace[1])->text(QAccessible::Description),
+             "cannot build this hull");
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,168 @@
+// Ctrl+C in the open window. Ships puts the card on show on the clipboard as
+// plain text, whichever list has the focus (its shortcut wins over the list's
+// own copy of the current entry) and copies nothing while the card is empty;
+// Hullcard leaves the clipboard alone and stays open.
+
+#include "desktop_checks.h"
+
+#include "shipcard/look.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+const QString kEarlier = QStringLiteral("what the clipboard held before");
+
+// The standard table, except that race 3 builds hull 9 too (in slot 12) and
+// race 2 builds nothing.
+fixture::RaceSlots ClipboardSlots() {
+    fixture::RaceSlots table = fixture::StandardRaceSlots();
+    table[3][12] = 9;
+    table[2] = {};
+    return table;
+}
+
+template <typename Form> bool ShowActive(Form& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    return QTest::qWaitForWindowActive(&form);
+}
+
+} // namespace
+
+class ClipboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void shipsCopiesTheCard_data();
+    void shipsCopiesTheCard();
+    void shipsCopiesNothingFromAnEmptyCard_data();
+    void shipsCopiesNothingFromAnEmptyCard();
+    void hullcardLeavesTheClipboardAlone();
+
+private:
+    fixture::GameFolder game_;
+};
+
+void ClipboardTest::initTestCase() {
+    shipcard::InstallFontSubstitutes();
+    game_.writeStandardGame();
+    game_.writeRaceSlots(ClipboardSlots());
+}
+
+void ClipboardTest::init() {
+    QGuiApplication::clipboard()->setText(kEarlier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kEarlier);
+}
+
+void ClipboardTest::shipsCopiesTheCard_data() {
+    QTest::addColumn<int>("raceRow");
+    QTest::addColumn<int>("hullRow");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    // Race r's list holds slots 1, 2, 4, 5, ... 10 (slot 3 is empty).
+    QTest::newRow("cloaking hull with a two-part note, focus on the hulls")
+        << 4 << 2 << "lstShips"
+        << "HULL 44"
+        << QStringList{"\nBeam Weapons: 4\n",
+                       "\nMass: 6044\n",
+                       "\nCrew Size: 5044\n",
+                       "Duranium 2044, Tritanium 1044, Molybdenum 3044",
+                       "\n{ Ship Has Cloaking Device }\n",
+                       "\nShip has gravitonic accelerator. \nMost ships travel 81 light years",
+                       "\nBuilt by: Race 5\n"}
+        << QStringList{"\r", "Torp", "Fighter", "(04)"};
+    QTest::newRow("hull two races build, focus on the hulls")
+        << 0 << 7 << "lstShips"
+        << "HULL 9" << QStringList{"\nBeam Weapons: 4\n",
+                                   "\nFighter Bays: 2\n",
+                                   "\nMass: 6009\n",
+                                   "Duranium 2009",
+                                   "\nShip has a Bio-Scanner\n",
+                                   "\nBuilt by: Race 1, Race 3\n"}
+        << QStringList{"Cloaking", "(09)"};
+    QTest::newRow("plain hull, focus on the races")
+        << 0 << 1 << "lstRace"
+        << "HULL 2"
+        << QStringList{"\nBeam Weapons: 2\n", "\nTorp Tubes: 2\n", "\nMass: 6002\n",
+                       "Duranium 2002", "\nBuilt by: Race 1\n"}
+        << QStringList{"Cloaking", "Fighter", "HULL 2 "};
+}
+
+void ClipboardTest::shipsCopiesTheCard() {
+    QFETCH(int, raceRow);
+    QFETCH(int, hullRow);
+    QFETCH(QString, focus);
+    QFETCH(QString, firstLine);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+
+    const auto form = desktop::OpenShips(game_);
+    QVERIFY(ShowActive(*form));
+    form->lstRace->setCurrentRow(raceRow);
+    form->lstShips->setCurrentRow(hullRow);
+    QListWidget* list = desktop::Child<QListWidget>(form.get(), focus);
+    list->setFocus();
+    QVERIFY(list->hasFocus());
+
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY2(text.startsWith(firstLine + QLatin1Char('\n')), qPrintable(text));
+    for (const QString& part : present) {
+        QVERIFY2(text.contains(part),
+                 qPrintable(part + QStringLiteral(" is missing from:\n") + text));
+    }
+    for (const QString& part : absent) {
+        QVERIFY2(!text.contains(part), qPrintable(part + QStringLiteral(" is in:\n") + text));
+    }
+    QVERIFY(form->isVisible());
+}
+
+void ClipboardTest::shipsCopiesNothingFromAnEmptyCard_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("focus on the races") << "lstRace";
+    QTest::newRow("focus on the empty hull list") << "lstShips";
+}
+
+void ClipboardTest::shipsCopiesNothingFromAnEmptyCard() {
+    QFETCH(QString, focus);
+
+    const auto form = desktop::OpenShips(game_);
+    QVERIFY(ShowActive(*form));
+    form->lstRace->setCurrentRow(1); // race 2 builds nothing
+    QCOMPARE(form->lstShips->count(), 0);
+    QListWidget* list = desktop::Child<QListWidget>(form.get(), focus);
+    list->setFocus();
+
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), kEarlier);
+}
+
+void ClipboardTest::hullcardLeavesTheClipboardAlone() {
+    const auto form = desktop::OpenHullcard(game_);
+    QVERIFY(ShowActive(*form));
+    QWidget* focus =
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : form.get();
+
+    QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), kEarlier);
+    QVERIFY(form->isVisible());
+    // The same way in, its own key still closes it: the keys did arrive.
+    QTest::keyClick(focus, Qt::Key_G);
+    QVERIFY(!form->isVisible());
+}
+
+QTEST_MAIN(ClipboardTest)
+#include "clipboard_test.moc"
