@@ -2,6 +2,7 @@
 
 #include "SHIPS/ship_entry.h"
 #include "gamedata/game_data_error.h"
+#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
 #include "shipcard/card_captions.h"
@@ -178,13 +179,14 @@ void frmShipsList::ShowRace() {
     const RacePictures pictures = RacePicturesOf(CurrentRace);
     const QString raceName = lstRace->item(CurrentRace - 1)->text();
     LoadRacePicture(imgSim, BitmapDir, pictures.sim, raceName + QStringLiteral(", first picture"));
-    LoadRacePicture(imgRace, BitmapDir, pictures.race, raceName + QStringLiteral(", second picture"));
+    LoadRacePicture(imgRace, BitmapDir, pictures.race,
+                    raceName + QStringLiteral(", second picture"));
     lstShips->clear();
     for (int slot = 1; slot <= gamedata::kSlotCount; ++slot) {
         const std::int16_t hull = RaceHulls.HullAt(CurrentRace, slot);
         if (hull > gamedata::kHullCount) {
             throw gamedata::GameDataError(
-                DataDir + gamedata::kRaceHullFileName,
+                gamedata::ResolveNameCase(DataDir + gamedata::kRaceHullFileName),
                 "race " + std::to_string(CurrentRace) + ", slot " + std::to_string(slot) +
                     " holds hull " + std::to_string(hull) + ", but hulls run from 1 to 105");
         }

@@ -1,0 +1,268 @@
+// Game folders that hold a picture folder or a file twice, in two letter
+// cases. The choice is fixed: a name that matches exactly wins (Ships reads
+// its pictures through "BMP", Hullcard through "bmp"), otherwise the first
+// match in byte order. In-process, the windows show which picture they took
+// (the two differ in size); as processes, both programs run, and a damaged
+// copy fails only the program that reads it.
+
+#include "bad_game.h"
+#include "run_program.h"
+
+#include "HULLCARD/frmHullcard.h"
+#include "SHIPS/frmShipsList.h"
+#include "shipcard/failure.h"
+
+#include <QLabel>
+#include <QTest>
+
+using badinput::Expectation;
+using badinput::Fault;
+using badinput::Game;
+
+namespace {
+
+QSize Standard(int n) {
+    return {fixture::PictureWidth(n), fixture::PictureHeight(n)};
+}
+
+// The size of the other copy of picture n.
+QSize Other(int n) {
+    return Standard(n) + QSize(7, 5);
+}
+
+std::vector<std::byte> OtherPicture(int n) {
+    const QSize size = Other(n);
+    return fixture::BmpBytes(size.width(), size.height(), 40, 80, 120);
+}
+
+// A second picture folder "bmp" beside "BMP", every picture in the other size.
+void AddLowerCaseFolder(const Game& game) {
+    for (const int n : fixture::StandardPictureNumbers()) {
+        game.write("bmp/KAV" + std::to_string(n) + ".BMP", OtherPicture(n));
+    }
+}
+
+// The three game files again under their lower-case names, with other
+// hull names.
+void AddLowerCaseGameFiles(const Game& game) {
+    std::vector<fixture::Hull> hulls;
+    for (int n = 1; n <= 105; ++n) {
+        fixture::Hull hull = fixture::StandardHull(n);
+        hull.name = "OTHER " + std::to_string(n);
+        hulls.push_back(hull);
+    }
+    game.write("hullspec.dat", fixture::HullFileBytes(hulls));
+    game.write("truehull.dat", fixture::RaceSlotsBytes(fixture::StandardRaceSlots()));
+    game.write("race.nm", fixture::RaceNamesBytes(fixture::StandardRaceNames()));
+}
+
+QString HullName(const char* name) {
+    return QString::fromLatin1(name).leftJustified(30, u' ');
+}
+
+struct Shown {
+    QStringList failures;
+    QSize sim;  // Ships: race 1's first picture
+    QSize ship; // the card's hull picture
+    QString hull;
+};
+
+QStringList& Failures() {
+    static QStringList failures;
+    return failures;
+}
+
+Shown ShipsShows(const std::string& folder) {
+    Failures().clear();
+    shipcard::ClearFailure();
+    ships::frmShipsList form(folder);
+    shipcard::RunHandler([&] { form.Form_Load(); });
+    return {Failures(), form.imgSim->pixmap().size(), form.card().imgShip->pixmap().size(),
+            form.card().lblHull->text()};
+}
+
+Shown HullcardShows(const std::string& folder) {
+    Failures().clear();
+    shipcard::ClearFailure();
+    hullcard::frmHullcard form(folder, "1");
+    shipcard::RunHandler([&] { form.Form_Load(); });
+    return {Failures(), {}, form.card().imgShip->pixmap().size(), form.card().lblHull->text()};
+}
+
+} // namespace
+
+class LetterCaseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowsChoose_data();
+    void windowsChoose();
+    void programsRun_data();
+    void programsRun();
+
+private:
+    shipcard::FailureReporter previous_;
+};
+
+void LetterCaseTest::initTestCase() {
+    previous_ = shipcard::SetFailureReporter(
+        [](const QString&, const QString& message) { Failures().append(message); });
+}
+
+void LetterCaseTest::cleanupTestCase() {
+    shipcard::SetFailureReporter(previous_);
+    shipcard::ClearFailure();
+}
+
+void LetterCaseTest::windowsChoose_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QSize>("shipsSim");
+    QTest::addColumn<QSize>("shipsShip");
+    QTest::addColumn<QSize>("hullcardShip");
+    QTest::addColumn<QString>("hull");
+
+    const QString hull1 = HullName("HULL 1");
+    QTest::newRow("BMP and bmp: Ships takes BMP, Hullcard bmp")
+        << Fault{AddLowerCaseFolder} << Standard(21) << Standard(201) << Other(201) << hull1;
+    QTest::newRow("only bmp: both take it") << Fault{[](const Game& g) {
+        AddLowerCaseFolder(g);
+        g.remove("BMP");
+    }} << Other(21) << Other(201) << Other(201)
+                                            << hull1;
+    QTest::newRow("KAV201.BMP and kav201.bmp: both take KAV201.BMP")
+        << Fault{[](const Game& g) { g.write("BMP/kav201.bmp", OtherPicture(201)); }}
+        << Standard(21) << Standard(201) << Standard(201) << hull1;
+    QTest::newRow("Kav201.bmp and kAV201.BMP, no exact name: both take Kav201.bmp")
+        << Fault{[](const Game& g) {
+               g.remove("BMP/KAV201.BMP");
+               g.write("BMP/kAV201.BMP", OtherPicture(201));
+               g.write("BMP/Kav201.bmp", fixture::BmpBytes(33, 22, 1, 2, 3));
+           }}
+        << Standard(21) << QSize(33, 22) << QSize(33, 22) << hull1;
+    QTest::newRow("HULLSPEC.DAT beside hullspec.dat: both take HULLSPEC.DAT")
+        << Fault{AddLowerCaseGameFiles} << Standard(21) << Standard(201) << Standard(201) << hull1;
+    QTest::newRow("game files only in lower case: both take them") << Fault{[](const Game& g) {
+        AddLowerCaseGameFiles(g);
+        g.remove("HULLSPEC.DAT");
+        g.remove("TRUEHULL.DAT");
+        g.remove("RACE.NM");
+    }} << Standard(21) << Standard(201) << Standard(201) << HullName("OTHER 1");
+}
+
+void LetterCaseTest::windowsChoose() {
+    QFETCH(Fault, fault);
+    QFETCH(QSize, shipsSim);
+    QFETCH(QSize, shipsShip);
+    QFETCH(QSize, hullcardShip);
+    QFETCH(QString, hull);
+
+    const Game game;
+    fault.apply(game);
+
+    const Shown ships = ShipsShows(game.folder());
+    QCOMPARE(ships.failures, QStringList());
+    QCOMPARE(ships.sim, shipsSim);
+    QCOMPARE(ships.ship, shipsShip);
+    QCOMPARE(ships.hull, hull);
+
+    const Shown hullcard = HullcardShows(game.folder());
+    QCOMPARE(hullcard.failures, QStringList());
+    QCOMPARE(hullcard.ship, hullcardShip);
+    QCOMPARE(hullcard.hull, hull);
+}
+
+void LetterCaseTest::programsRun_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Expectation>("expected");
+
+    const QString damaged = QStringLiteral("is not a BMP picture, or a damaged one");
+    const auto bad = [](const char* name) {
+        const std::string path = name;
+        return [path](const Game& g) { g.write(path, badinput::RandomBytes(500)); };
+    };
+    struct Case {
+        const char* what;
+        Fault fault;
+        Expectation ships;
+        Expectation hullcard;
+    };
+    const Case cases[] = {
+        {"BMP and bmp", {AddLowerCaseFolder}, Expectation::Window(), Expectation::Window()},
+        {"BMP and bmp, BMP/KAV201.BMP damaged",
+         {[bad](const Game& g) {
+             AddLowerCaseFolder(g);
+             bad("BMP/KAV201.BMP")(g);
+         }},
+         Expectation::Failure(QStringLiteral("BMP/KAV201.BMP"), {damaged}),
+         Expectation::Window()},
+        {"BMP and bmp, bmp/KAV201.BMP damaged",
+         {[bad](const Game& g) {
+             AddLowerCaseFolder(g);
+             bad("bmp/KAV201.BMP")(g);
+         }},
+         Expectation::Window(),
+         Expectation::Failure(QStringLiteral("bmp/KAV201.BMP"), {damaged})},
+        {"KAV201.BMP damaged beside a good kav201.bmp",
+         {[bad](const Game& g) {
+             g.write("BMP/kav201.bmp", OtherPicture(201));
+             bad("BMP/KAV201.BMP")(g);
+         }},
+         Expectation::Failure(QStringLiteral("BMP/KAV201.BMP"), {damaged}),
+         Expectation::Failure(QStringLiteral("BMP/KAV201.BMP"), {damaged})},
+        {"Kav201.bmp damaged beside a good kAV201.BMP, no exact name",
+         {[bad](const Game& g) {
+             g.remove("BMP/KAV201.BMP");
+             g.write("BMP/kAV201.BMP", OtherPicture(201));
+             bad("BMP/Kav201.bmp")(g);
+         }},
+         Expectation::Failure(QStringLiteral("BMP/Kav201.bmp"), {damaged}),
+         Expectation::Failure(QStringLiteral("BMP/Kav201.bmp"), {damaged})},
+        {"hullspec.dat empty beside a good HULLSPEC.DAT",
+         {[](const Game& g) {
+             AddLowerCaseGameFiles(g);
+             g.write("hullspec.dat", {});
+         }},
+         Expectation::Window(),
+         Expectation::Window()},
+        {"only hullspec.dat, and it empty",
+         {[](const Game& g) {
+             g.remove("HULLSPEC.DAT");
+             g.write("hullspec.dat", {});
+         }},
+         Expectation::Failure(
+             QStringLiteral("hullspec.dat"),
+             {QStringLiteral("file too short for hull 1: it needs 60 bytes and holds 0")}),
+         Expectation::Failure(
+             QStringLiteral("hullspec.dat"),
+             {QStringLiteral("file too short for hull 1: it needs 60 bytes and holds 0")})},
+    };
+    for (const Case& c : cases) {
+        QTest::newRow(qPrintable(QStringLiteral("Ships: ") + QString::fromLatin1(c.what)))
+            << c.fault << QStringLiteral("Ships") << QStringList{} << c.ships;
+        QTest::newRow(qPrintable(QStringLiteral("Hullcard 1: ") + QString::fromLatin1(c.what)))
+            << c.fault << QStringLiteral("Hullcard") << QStringList{QStringLiteral("1")}
+            << c.hullcard;
+    }
+}
+
+void LetterCaseTest::programsRun() {
+    QFETCH(Fault, fault);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(Expectation, expected);
+
+    const Game game;
+    fault.apply(game);
+    game.install(program);
+    badinput::RunSettings settings;
+    settings.arguments = arguments;
+    const QString problem = badinput::RunAndCheck(game, program, settings, expected);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+QTEST_MAIN(LetterCaseTest)
+#include "letter_case_test.moc"
