@@ -43,8 +43,9 @@ QString CardAsText(const CardElements& card) {
             builders << label->text();
         }
     }
-    lines << (builders.isEmpty() ? QStringLiteral("No race can build it.")
-                                 : QStringLiteral("Built by: ") + builders.join(QStringLiteral(", ")));
+    lines << (builders.isEmpty()
+                  ? QStringLiteral("No race can build it.")
+                  : QStringLiteral("Built by: ") + builders.join(QStringLiteral(", ")));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

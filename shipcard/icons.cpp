@@ -4,10 +4,16 @@
 
 namespace shipcard {
 
-QIcon ShipsIcon() { return QIcon(QStringLiteral(":/shipcard/icons/ships.svg")); }
+QIcon ShipsIcon() {
+    return QIcon(QStringLiteral(":/shipcard/icons/ships.svg"));
+}
 
-QIcon HullcardIcon() { return QIcon(QStringLiteral(":/shipcard/icons/hullcard.svg")); }
+QIcon HullcardIcon() {
+    return QIcon(QStringLiteral(":/shipcard/icons/hullcard.svg"));
+}
 
-QIcon CloseButtonPicture() { return QIcon(QStringLiteral(":/shipcard/icons/close.svg")); }
+QIcon CloseButtonPicture() {
+    return QIcon(QStringLiteral(":/shipcard/icons/close.svg"));
+}
 
 } // namespace shipcard

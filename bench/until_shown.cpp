@@ -1,0 +1,44 @@
+#include "until_shown.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace bench {
+
+namespace {
+
+constexpr int kTimeoutMs = 10'000;
+constexpr int kTimedOut = 3;
+
+// Ends the event loop once the expose it sees has been handled: the quit is
+// queued behind the expose, whose handling paints the window.
+class FirstExpose : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int ExecUntilShown(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr) {
+        return kTimedOut;
+    }
+    FirstExpose watcher;
+    handle->installEventFilter(&watcher);
+    if (handle->isExposed()) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
+    QTimer::singleShot(kTimeoutMs, qApp, [] { QCoreApplication::exit(kTimedOut); });
+    return QApplication::exec();
+}
+
+} // namespace bench
