@@ -180,6 +180,39 @@ std::vector<int> StandardPictureNumbers() {
     return {numbers.begin(), numbers.end()};
 }
 
+void WriteFileBytes(const std::string& path, const std::vector<std::byte>& bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+void WriteStandardGame(const std::string& dataDir, const std::string& pictureFolder) {
+    std::vector<Hull> hulls;
+    for (int n = 1; n <= 105; ++n) {
+        hulls.push_back(StandardHull(n));
+    }
+    WriteFileBytes(dataDir + "HULLSPEC.DAT", HullFileBytes(hulls));
+    WriteFileBytes(dataDir + "TRUEHULL.DAT", RaceSlotsBytes(StandardRaceSlots()));
+    WriteFileBytes(dataDir + "RACE.NM", RaceNamesBytes(StandardRaceNames()));
+    for (const int n : StandardPictureNumbers()) {
+        WriteFileBytes(dataDir + PicturePathIn(pictureFolder, n), PictureBytes(n));
+    }
+}
+
+std::string PicturePathIn(const std::string& pictureFolder, int n) {
+    return pictureFolder + "/KAV" + std::to_string(n) + ".BMP";
+}
+
+std::vector<std::byte> PictureBytes(int n) {
+    const auto shade = static_cast<std::uint8_t>(n % 256);
+    return BmpBytes(PictureWidth(n), PictureHeight(n), shade,
+                    static_cast<std::uint8_t>(255 - shade), 128);
+}
+
 int PictureWidth(int n) {
     return 10 + n % 50;
 }
@@ -215,14 +248,7 @@ std::string GameFolder::pathOf(const std::string& relative) const {
 }
 
 void GameFolder::write(const std::string& relative, const std::vector<std::byte>& bytes) const {
-    const fs::path path = pathOf(relative);
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
+    WriteFileBytes(pathOf(relative), bytes);
 }
 
 void GameFolder::remove(const std::string& relative) const {
@@ -246,23 +272,11 @@ void GameFolder::writeRaceNames(const RaceNames& names) const {
 }
 
 void GameFolder::writePicture(const std::string& pictureFolder, int n) const {
-    const auto shade = static_cast<std::uint8_t>(n % 256);
-    write(pictureFolder + "/KAV" + std::to_string(n) + ".BMP",
-          BmpBytes(PictureWidth(n), PictureHeight(n), shade, static_cast<std::uint8_t>(255 - shade),
-                   128));
+    write(PicturePathIn(pictureFolder, n), PictureBytes(n));
 }
 
 void GameFolder::writeStandardGame(const std::string& pictureFolder) const {
-    std::vector<Hull> hulls;
-    for (int n = 1; n <= 105; ++n) {
-        hulls.push_back(StandardHull(n));
-    }
-    writeHulls(hulls);
-    writeRaceSlots(StandardRaceSlots());
-    writeRaceNames(StandardRaceNames());
-    for (const int n : StandardPictureNumbers()) {
-        writePicture(pictureFolder, n);
-    }
+    WriteStandardGame(dataDir_, pictureFolder);
 }
 
 } // namespace fixture

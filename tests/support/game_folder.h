@@ -92,6 +92,17 @@ private:
     std::string dataDir_;
 };
 
+// Writes a file, making its folders first.
+void WriteFileBytes(const std::string& path, const std::vector<std::byte>& bytes);
+
+// The standard game of GameFolder::writeStandardGame, into any folder given
+// with its trailing separator.
+void WriteStandardGame(const std::string& dataDir, const std::string& pictureFolder = "BMP");
+
+// "pictureFolder/KAVn.BMP", and picture n as writePicture writes it.
+std::string PicturePathIn(const std::string& pictureFolder, int n);
+std::vector<std::byte> PictureBytes(int n);
+
 // Width and height of picture n as writePicture writes it.
 int PictureWidth(int n);
 int PictureHeight(int n);
