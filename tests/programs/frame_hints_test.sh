@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# What the two windows ask of a window manager, read back from a real X server:
+# Hullcard's frame allows no close, minimise or maximise and may be resized;
+# Ships's allows minimise and close but no maximise, at a fixed size.
+#
+# Usage: frame_hints_test.sh SHIPS_PROGRAM HULLCARD_PROGRAM GAME_WRITER
+# Skips (status 77) without xvfb-run, xauth, xdotool or xprop (Debian: xvfb,
+# xauth, xdotool, x11-utils).
+set -uo pipefail
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# The window functions a client may ask for in _MOTIF_WM_HINTS.
+readonly FLAG_FUNCTIONS=0x1 RESIZE=0x2 MINIMIZE=0x8 MAXIMIZE=0x10 CLOSE=0x20
+
+# Prints the X window id of the visible window titled $1.
+window_of() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# Prints the flags and functions words of a window's _MOTIF_WM_HINTS.
+motif_hints() {
+    xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= *\(0x[0-9a-f]*\), *\(0x[0-9a-f]*\).*/\1 \2/p'
+}
+
+has() { (($1 & $2)); }
+
+if [ "${1:-}" = "--inside" ]; then
+    ships=$2
+    hullcard=$3
+    scratch=$4
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" LC_ALL=C.UTF-8
+    mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    "$ships" </dev/null >"$scratch/ships.err" 2>&1 &
+    ships_pid=$!
+    "$hullcard" 1 </dev/null >"$scratch/hullcard.err" 2>&1 &
+    hullcard_pid=$!
+    trap 'kill -9 $ships_pid $hullcard_pid 2>/dev/null' EXIT
+
+    id=$(window_of Hullcard) && [ -n "$id" ] ||
+        fail "no Hullcard window; it wrote: $(cat "$scratch/hullcard.err")"
+    read -r flags functions <<<"$(motif_hints "$id")"
+    [ -n "${functions:-}" ] || fail "Hullcard's window has no _MOTIF_WM_HINTS"
+    has "$flags" $FLAG_FUNCTIONS || fail "Hullcard's hints do not restrict its functions ($flags)"
+    for function in CLOSE MINIMIZE MAXIMIZE; do
+        ! has "$functions" "${!function}" || fail "Hullcard's frame allows $function ($functions)"
+    done
+    has "$functions" $RESIZE || fail "Hullcard's frame cannot be resized ($functions)"
+
+    id=$(window_of Ships) && [ -n "$id" ] ||
+        fail "no Ships window; it wrote: $(cat "$scratch/ships.err")"
+    read -r flags functions <<<"$(motif_hints "$id")"
+    [ -n "${functions:-}" ] || fail "Ships's window has no _MOTIF_WM_HINTS"
+    has "$flags" $FLAG_FUNCTIONS || fail "Ships's hints do not restrict its functions ($flags)"
+    has "$functions" $MINIMIZE || fail "Ships's frame has no minimise ($functions)"
+    has "$functions" $CLOSE || fail "Ships's frame has no close ($functions)"
+    ! has "$functions" $MAXIMIZE || fail "Ships's frame allows maximise ($functions)"
+    sizes=$(xprop -id "$id" WM_NORMAL_HINTS)
+    grep -q 'minimum size: 632 by 403' <<<"$sizes" && grep -q 'maximum size: 632 by 403' <<<"$sizes" ||
+        fail "Ships's window is not fixed at 632 by 403: $sizes"
+    echo "PASS: Hullcard has no frame buttons; Ships has minimise and close at a fixed size"
+    exit 0
+fi
+
+[ $# -eq 3 ] || fail "usage: $0 SHIPS_PROGRAM HULLCARD_PROGRAM GAME_WRITER"
+for tool in xvfb-run xauth xdotool xprop; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+game="$scratch/game"
+"$3" "$game" || fail "cannot write the test game"
+cp "$1" "$game/Ships" && cp "$2" "$game/Hullcard" || fail "cannot copy the programs into the game"
+
+# In sanitizer builds: the D-Bus library the X11 platform loads keeps a buffer
+# to the end, which is no leak of the programs'.
+printf 'leak:libdbus-1.so\n' >"$scratch/leaks.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/leaks.supp:print_suppressions=0"
+
+timeout 90 xvfb-run -a bash "$0" --inside "$game/Ships" "$game/Hullcard" "$scratch"
+status=$?
+[ "$status" -ne 124 ] || fail "the test under xvfb-run hung"
+exit "$status"
