@@ -4,6 +4,8 @@
 // table, and labels, lists and picture boxes made with Qt calls alone, in the
 // same fonts, colours and sizes as Ships's own.
 
+#include "shipcard/look.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -18,12 +20,13 @@ class QWidget;
 
 namespace bench::bare {
 
-inline constexpr QRgb kGreen = qRgb(0, 255, 0);
-inline constexpr QRgb kYellow = qRgb(255, 255, 0);
-inline constexpr QRgb kSilver = qRgb(192, 192, 192);
-inline constexpr QRgb kBlue = qRgb(0, 0, 255);
-inline constexpr QRgb kRed = qRgb(255, 0, 0);
-inline constexpr QRgb kGrey = qRgb(128, 128, 128);
+// The same colour values as Ships's; only the constants are shared, no code.
+using shipcard::kBlue;
+using shipcard::kGreen;
+using shipcard::kRed;
+using shipcard::kSilver;
+using shipcard::kYellow;
+inline constexpr QRgb kGrey = shipcard::kNotAvailable;
 
 enum Face { Sans, Serif };
 

@@ -8,24 +8,15 @@
 # Skips (status 77) without xvfb-run, xauth or xdotool (Debian: xvfb, xauth,
 # xdotool).
 set -uo pipefail
-
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+# shellcheck source=../support/x11_test.sh
+source "$(dirname "$0")/../support/x11_test.sh"
 
 if [ "${1:-}" = "--inside" ]; then
     # Runs inside xvfb-run: $2 the program, $3 the game folder, $4 scratch.
     program=$2
     game=$3
     scratch=$4
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" LC_ALL=C.UTF-8
-    mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    enter_x11_session "$scratch"
 
     "$program" 1 >"$scratch/out" 2>"$scratch/err" </dev/null &
     pid=$!
@@ -70,23 +61,11 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 [ $# -eq 2 ] || fail "usage: $0 HULLCARD_PROGRAM GAME_WRITER"
-for tool in xvfb-run xauth xdotool; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+require_x11_tools
+make_scratch
 game="$scratch/a game folder"
 "$2" "$game" || fail "cannot write the test game"
 rm -f "$game/TRUEHULL.DAT"
 cp "$1" "$game/Hullcard" || fail "cannot copy the program into the game"
 
-# In sanitizer builds: the D-Bus library the X11 platform loads keeps a buffer
-# to the end, which is no leak of the program's.
-printf 'leak:libdbus-1.so\n' >"$scratch/leaks.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/leaks.supp:print_suppressions=0"
-
-timeout 90 xvfb-run -a bash "$0" --inside "$game/Hullcard" "$game" "$scratch"
-status=$?
-[ "$status" -ne 124 ] || fail "the test under xvfb-run hung"
-exit "$status"
+run_under_xvfb "$0" "$game/Hullcard" "$game" "$scratch"

@@ -7,15 +7,8 @@
 # Skips (status 77) without xvfb-run, xauth, xdotool or xprop (Debian: xvfb,
 # xauth, xdotool, x11-utils).
 set -uo pipefail
-
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+# shellcheck source=../support/x11_test.sh
+source "$(dirname "$0")/../support/x11_test.sh"
 
 # The window functions a client may ask for in _MOTIF_WM_HINTS.
 readonly FLAG_FUNCTIONS=0x1 RESIZE=0x2 MINIMIZE=0x8 MAXIMIZE=0x10 CLOSE=0x20
@@ -36,9 +29,7 @@ if [ "${1:-}" = "--inside" ]; then
     ships=$2
     hullcard=$3
     scratch=$4
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" LC_ALL=C.UTF-8
-    mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    enter_x11_session "$scratch"
     "$ships" </dev/null >"$scratch/ships.err" 2>&1 &
     ships_pid=$!
     "$hullcard" 1 </dev/null >"$scratch/hullcard.err" 2>&1 &
@@ -71,22 +62,10 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 [ $# -eq 3 ] || fail "usage: $0 SHIPS_PROGRAM HULLCARD_PROGRAM GAME_WRITER"
-for tool in xvfb-run xauth xdotool xprop; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+require_x11_tools xprop
+make_scratch
 game="$scratch/game"
 "$3" "$game" || fail "cannot write the test game"
 cp "$1" "$game/Ships" && cp "$2" "$game/Hullcard" || fail "cannot copy the programs into the game"
 
-# In sanitizer builds: the D-Bus library the X11 platform loads keeps a buffer
-# to the end, which is no leak of the programs'.
-printf 'leak:libdbus-1.so\n' >"$scratch/leaks.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/leaks.supp:print_suppressions=0"
-
-timeout 90 xvfb-run -a bash "$0" --inside "$game/Ships" "$game/Hullcard" "$scratch"
-status=$?
-[ "$status" -ne 124 ] || fail "the test under xvfb-run hung"
-exit "$status"
+run_under_xvfb "$0" "$game/Ships" "$game/Hullcard" "$scratch"

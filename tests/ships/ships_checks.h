@@ -3,6 +3,7 @@
 // What the Ships tests share: a failure reporter that only records, and the
 // test game with its expected hull names.
 
+#include "SHIPS/frmShipsList.h"
 #include "game_folder.h"
 #include "shipcard/failure.h"
 
@@ -68,5 +69,13 @@ inline void WriteTestGame(const fixture::GameFolder& folder) {
     folder.writeStandardGame();
     folder.writeRaceSlots(TestSlots());
 }
+
+// The test game in a fresh folder, and a Ships window loaded on it.
+struct LoadedTestGame {
+    fixture::GameFolder folder;
+    ships::frmShipsList form;
+
+    LoadedTestGame() : form((WriteTestGame(folder), folder.folder())) { form.Form_Load(); }
+};
 
 } // namespace checks

@@ -215,10 +215,8 @@ void ShipsWindowTest::listHoldsTheRacesOccupiedSlots() {
     QFETCH(QList<int>, slotNumbers);
     QFETCH(QList<int>, hulls);
 
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
     form.lstRace->setCurrentRow(race - 1);
 
     QCOMPARE(form.CurrentRace, race);
@@ -246,10 +244,8 @@ void ShipsWindowTest::selectedEntryShowsItsSlotsHull() {
     QFETCH(QString, entryStart);
     QFETCH(int, hull);
 
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
     form.lstRace->setCurrentRow(race - 1);
     if (row == 0) {
         form.lstShips->setCurrentRow(1); // so that choosing row 0 is a change
@@ -263,10 +259,8 @@ void ShipsWindowTest::selectedEntryShowsItsSlotsHull() {
 
 void ShipsWindowTest::cardColoursTheRacesThatBuildTheHull() {
     // Hull 12 is built by races 1 and 2 of the test table and by no other.
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
     form.lstShips->setCurrentRow(2);
     CHECK_CARD_SHOWS(form, 12);
 
@@ -299,10 +293,8 @@ void ShipsWindowTest::racePictures() {
     QFETCH(int, first);
     QFETCH(int, second);
 
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
     // Come from another race, so the pictures are loaded anew for this one.
     form.lstRace->setCurrentRow(race == 2 ? 0 : 1);
     form.lstRace->setCurrentRow(race - 1);
@@ -319,10 +311,8 @@ void ShipsWindowTest::racePictures() {
 }
 
 void ShipsWindowTest::changeOfRaceReplacesTheWholeList() {
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
     QCOMPARE(form.lstShips->count(), 9);
 
     form.lstShips->setCurrentRow(8); // an entry that race 2 does not have
@@ -375,10 +365,8 @@ void ShipsWindowTest::keys() {
     QFETCH(int, shipCount);
     QFETCH(int, hull);
 
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
     QVERIFY(ShowActive(form));
     QListWidget* list = inRaceList ? form.lstRace : form.lstShips;
     list->setFocus();
@@ -407,10 +395,8 @@ void ShipsWindowTest::mouseClick() {
     QFETCH(int, race);
     QFETCH(int, hull);
 
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
     QVERIFY(ShowActive(form));
     QListWidget* list = inRaceList ? form.lstRace : form.lstShips;
     list->scrollToItem(list->item(row));
@@ -425,10 +411,8 @@ void ShipsWindowTest::mouseClick() {
 
 void ShipsWindowTest::selectionWithoutCurrentRow() {
     // Assistive technologies may select an entry without making it current.
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
 
     form.lstShips->selectionModel()->select(form.lstShips->model()->index(3, 0),
                                             QItemSelectionModel::ClearAndSelect);
@@ -444,10 +428,8 @@ void ShipsWindowTest::selectionWithoutCurrentRow() {
 }
 
 void ShipsWindowTest::accessibleSelection() {
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
     QVERIFY(ShowActive(form));
 
     QAccessibleInterface* ships = QAccessible::queryAccessibleInterface(form.lstShips);
@@ -475,10 +457,8 @@ void ShipsWindowTest::accessibleSelection() {
 }
 
 void ShipsWindowTest::raceThatBuildsNothingClearsTheCard() {
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
     form.lstShips->setCurrentRow(8); // hull 44: cloaking device, a note, figures
     const shipcard::CardElements& card = form.card();
     QVERIFY(!card.lblCloak->isHidden());
@@ -576,10 +556,8 @@ void ShipsWindowTest::failures() {
 }
 
 void ShipsWindowTest::windowFrame() {
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Ships"));
     const QSize client(9480 / 15, 6045 / 15);
@@ -614,10 +592,8 @@ void ShipsWindowTest::elementLayout() {
     QFETCH(QRect, box);
     QFETCH(bool, wordWrap);
 
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
 
     QWidget* element = form.findChild<QWidget*>(name);
     QVERIFY(element != nullptr);
@@ -628,10 +604,8 @@ void ShipsWindowTest::elementLayout() {
 }
 
 void ShipsWindowTest::listColours() {
-    fixture::GameFolder folder;
-    checks::WriteTestGame(folder);
-    frmShipsList form(folder.folder());
-    form.Form_Load();
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
 
     for (const QListWidget* list : {form.lstShips, form.lstRace}) {
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
