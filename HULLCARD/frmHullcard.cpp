@@ -2,11 +2,12 @@
 
 #include "HULLCARD/hull_argument.h"
 #include "HULLCARD/virtual_key.h"
+#include "formkit/failure.h"
+#include "formkit/form_layout.h"
+#include "formkit/icons.h"
 #include "gamedata/paths.h"
 #include "shipcard/card_captions.h"
-#include "shipcard/failure.h"
-#include "shipcard/form_layout.h"
-#include "shipcard/icons.h"
+#include "shipcard/card_colours.h"
 #include "shipcard/show_ship.h"
 
 #include <QApplication>
@@ -20,9 +21,9 @@ namespace hullcard {
 
 namespace {
 
-using shipcard::Face;
-using shipcard::LabelRow;
-using shipcard::Twips;
+using formkit::Face;
+using formkit::LabelRow;
+using formkit::Twips;
 namespace caption = shipcard::caption;
 
 constexpr Twips kClientArea{0, 0, 6885, 6075};
@@ -31,32 +32,32 @@ constexpr Twips kImgShip{2520, 120, 1815, 1455};
 
 // clang-format off
 constexpr LabelRow kLabels[] = {
-    {"lblBeam",   {120, 360, 2295, 255},   shipcard::kGreen,  Face::Tnr12},
-    {"lblTorp",   {120, 720, 2295, 255},   shipcard::kGreen,  Face::Tnr12},
-    {"Label2",    {120, 1200, 1215, 255},  shipcard::kSilver, Face::Tnr975, caption::kMass},
-    {"lblMass",   {1440, 1200, 855, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label5",    {120, 1440, 1215, 255},  shipcard::kSilver, Face::Tnr975, caption::kCargo},
-    {"lblCargo",  {1440, 1440, 855, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label6",    {120, 1680, 1215, 255},  shipcard::kSilver, Face::Tnr975, caption::kFuel},
-    {"lblFuel",   {1440, 1680, 855, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"lblHull",   {2760, 1680, 3855, 255}, shipcard::kYellow, Face::Tnr975},
-    {"Label7",    {120, 1920, 1215, 255},  shipcard::kSilver, Face::Tnr975, caption::kEngines},
-    {"lblEngine", {1440, 1920, 855, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label9",    {120, 2160, 1215, 255},  shipcard::kSilver, Face::Tnr975, caption::kTech},
-    {"lblTech",   {1440, 2160, 855, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label10",   {120, 2400, 1215, 255},  shipcard::kSilver, Face::Tnr975, caption::kCrew},
-    {"lblCrew",   {1440, 2400, 855, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label11",   {120, 2640, 1215, 255},  shipcard::kSilver, Face::Tnr975, caption::kCost},
-    {"lblCost",   {1440, 2640, 855, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label8",    {1320, 3360, 2295, 255}, shipcard::kBlue,   Face::Tnr975, caption::kOres, Qt::AlignHCenter},
-    {"Label1",    {1320, 3600, 1335, 255}, shipcard::kSilver, Face::Tnr975, caption::kDuranium},
-    {"lblEleD",   {2760, 3600, 855, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label3",    {1320, 3840, 1335, 255}, shipcard::kSilver, Face::Tnr975, caption::kTritanium},
-    {"lblEleT",   {2760, 3840, 855, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label4",    {1320, 4080, 1335, 255}, shipcard::kSilver, Face::Tnr975, caption::kMolybdenum},
-    {"lblEleM",   {2760, 4080, 855, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"lblCloak",  {1320, 4440, 2415, 255}, shipcard::kRed,    Face::Tnr975, caption::kCloak},
-    {"lblInfo",   {240, 4800, 6375, 1095}, shipcard::kYellow, Face::WindowDefault, "", Qt::AlignLeft, true},
+    {"lblBeam",   {120, 360, 2295, 255},   formkit::kGreen,  Face::Tnr12},
+    {"lblTorp",   {120, 720, 2295, 255},   formkit::kGreen,  Face::Tnr12},
+    {"Label2",    {120, 1200, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kMass},
+    {"lblMass",   {1440, 1200, 855, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label5",    {120, 1440, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kCargo},
+    {"lblCargo",  {1440, 1440, 855, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label6",    {120, 1680, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kFuel},
+    {"lblFuel",   {1440, 1680, 855, 255},  formkit::kGreen,  Face::Tnr975},
+    {"lblHull",   {2760, 1680, 3855, 255}, formkit::kYellow, Face::Tnr975},
+    {"Label7",    {120, 1920, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kEngines},
+    {"lblEngine", {1440, 1920, 855, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label9",    {120, 2160, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kTech},
+    {"lblTech",   {1440, 2160, 855, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label10",   {120, 2400, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kCrew},
+    {"lblCrew",   {1440, 2400, 855, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label11",   {120, 2640, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kCost},
+    {"lblCost",   {1440, 2640, 855, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label8",    {1320, 3360, 2295, 255}, formkit::kBlue,   Face::Tnr975, caption::kOres, Qt::AlignHCenter},
+    {"Label1",    {1320, 3600, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kDuranium},
+    {"lblEleD",   {2760, 3600, 855, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label3",    {1320, 3840, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kTritanium},
+    {"lblEleT",   {2760, 3840, 855, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label4",    {1320, 4080, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kMolybdenum},
+    {"lblEleM",   {2760, 4080, 855, 255},  formkit::kGreen,  Face::Tnr975},
+    {"lblCloak",  {1320, 4440, 2415, 255}, formkit::kRed,    Face::Tnr975, caption::kCloak},
+    {"lblInfo",   {240, 4800, 6375, 1095}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignLeft, true},
 };
 // clang-format on
 
@@ -75,28 +76,28 @@ frmHullcard::frmHullcard(std::string programFolder, std::string commandLine, QWi
       programFolder_(std::move(programFolder)), commandLine_(std::move(commandLine)) {
     setObjectName(QStringLiteral("frmHullcard"));
     setWindowTitle(QStringLiteral("Hullcard"));
-    setWindowIcon(shipcard::HullcardIcon());
-    shipcard::PaintForm(this);
+    setWindowIcon(formkit::HullcardIcon());
+    formkit::PaintForm(this);
 
     cmdAction0_ = new QPushButton(this);
     cmdAction0_->setObjectName(QStringLiteral("cmdAction(0)"));
-    cmdAction0_->setGeometry(shipcard::ToPixels(kCmdAction));
-    cmdAction0_->setIcon(shipcard::CloseButtonPicture());
+    cmdAction0_->setGeometry(formkit::ToPixels(kCmdAction));
+    cmdAction0_->setIcon(formkit::CloseButtonPicture());
     cmdAction0_->setIconSize(QSize(32, 32));
     cmdAction0_->setAccessibleName(QStringLiteral("Close"));
     connect(cmdAction0_, &QPushButton::clicked, this,
-            [this] { shipcard::RunHandler([this] { cmdAction_Click(0); }); });
+            [this] { formkit::RunHandler([this] { cmdAction_Click(0); }); });
 
-    shipcard::AddPictureBox(this, "imgShip", kImgShip)->hide();
+    formkit::AddPictureBox(this, "imgShip", kImgShip)->hide();
     for (const LabelRow& row : kLabels) {
-        shipcard::AddLabel(this, row);
+        formkit::AddLabel(this, row);
     }
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        shipcard::AddLabel(this, RaceLabel(race));
+        formkit::AddLabel(this, RaceLabel(race));
     }
     card_ = shipcard::FindCardElements(this, "lblInfo", nullptr);
 
-    const QRect client = shipcard::ToPixels(kClientArea);
+    const QRect client = formkit::ToPixels(kClientArea);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client.size(), screen));
     qApp->installEventFilter(this);
@@ -140,7 +141,7 @@ bool frmHullcard::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    shipcard::RunHandler([&] {
+    formkit::RunHandler([&] {
         Form_KeyDown(VirtualKeyCode(key->key(), key->modifiers()), ShiftState(key->modifiers()));
     });
     return false; // the element with the focus still gets the key

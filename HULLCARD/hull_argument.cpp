@@ -1,6 +1,6 @@
 #include "HULLCARD/hull_argument.h"
 
-#include "shipcard/leading_number.h"
+#include "gamedata/leading_number.h"
 
 namespace hullcard {
 
@@ -34,7 +34,7 @@ std::string CommandLineText(int argc, const char* const* argv) {
 }
 
 std::int16_t ParseHullArgument(std::string_view text) {
-    return shipcard::RoundToInt16(shipcard::ReadLeadingNumber(TrimBlanks(text)), "the hull number");
+    return gamedata::RoundToInt16(gamedata::ReadLeadingNumber(TrimBlanks(text)), "the hull number");
 }
 
 } // namespace hullcard

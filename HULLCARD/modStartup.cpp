@@ -1,10 +1,10 @@
 #include "HULLCARD/modStartup.h"
 
 #include "HULLCARD/hull_argument.h"
+#include "formkit/failure.h"
+#include "formkit/look.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/paths.h"
-#include "shipcard/failure.h"
-#include "shipcard/look.h"
 
 #include <QApplication>
 
@@ -32,8 +32,8 @@ StartDecision Decide(const std::string& commandLine) {
 std::unique_ptr<frmHullcard> ShowMainWindow(const std::string& programFolder,
                                             const std::string& commandLine) {
     auto form = std::make_unique<frmHullcard>(programFolder, commandLine);
-    shipcard::RunHandler([&] { form->Form_Load(); });
-    if (!shipcard::HasFailed()) {
+    formkit::RunHandler([&] { form->Form_Load(); });
+    if (!formkit::HasFailed()) {
         form->show();
     }
     return form;
@@ -48,14 +48,14 @@ int StartHullcard(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hullcard"));
     if (!decision.failure.empty()) {
-        shipcard::Fail(QString::fromStdString(decision.failure));
-        return shipcard::kFailureStatus;
+        formkit::Fail(QString::fromStdString(decision.failure));
+        return formkit::kFailureStatus;
     }
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     std::unique_ptr<frmHullcard> form;
-    shipcard::RunHandler([&] { form = ShowMainWindow(gamedata::ProgramFolder(), commandLine); });
-    if (shipcard::HasFailed()) {
-        return shipcard::kFailureStatus;
+    formkit::RunHandler([&] { form = ShowMainWindow(gamedata::ProgramFolder(), commandLine); });
+    if (formkit::HasFailed()) {
+        return formkit::kFailureStatus;
     }
     return QApplication::exec();
 }

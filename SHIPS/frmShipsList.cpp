@@ -1,16 +1,17 @@
 #include "SHIPS/frmShipsList.h"
 
 #include "SHIPS/ship_entry.h"
+#include "formkit/failure.h"
+#include "formkit/form_layout.h"
+#include "formkit/icons.h"
+#include "formkit/picture.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
 #include "shipcard/card_captions.h"
+#include "shipcard/card_colours.h"
 #include "shipcard/card_text.h"
-#include "shipcard/failure.h"
-#include "shipcard/form_layout.h"
-#include "shipcard/icons.h"
-#include "shipcard/picture.h"
 #include "shipcard/show_ship.h"
 
 #include <QClipboard>
@@ -25,9 +26,9 @@ namespace ships {
 
 namespace {
 
-using shipcard::Face;
-using shipcard::LabelRow;
-using shipcard::Twips;
+using formkit::Face;
+using formkit::LabelRow;
+using formkit::Twips;
 namespace caption = shipcard::caption;
 
 constexpr Twips kClientArea{1185, 615, 9480, 6045};
@@ -39,34 +40,34 @@ constexpr Twips kLstRace{60, 3540, 1455, 2400};
 
 // clang-format off
 constexpr LabelRow kLabels[] = {
-    {"lblBeam",      {3660, 780, 1755, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"lblTorp",      {3660, 1140, 1755, 255}, shipcard::kGreen,  Face::Tnr975},
-    {"lblHull",      {1560, 1500, 3855, 255}, shipcard::kYellow, Face::Tnr975},
-    {"Label2",       {60, 1800, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kMass},
-    {"lblMass",      {1320, 1800, 675, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"lblNumber",    {4140, 1800, 1275, 255}, shipcard::kGreen,  Face::WindowDefault},
-    {"Label5",       {60, 2040, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kCargo},
-    {"lblCargo",     {1320, 2040, 675, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label6",       {60, 2280, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kFuel},
-    {"lblFuel",      {1320, 2280, 675, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label7",       {60, 2520, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kEngines},
-    {"lblEngine",    {1320, 2520, 675, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label9",       {60, 2760, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kTech},
-    {"lblTech",      {1320, 2760, 675, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label10",      {60, 3000, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kCrew},
-    {"lblCrew",      {1320, 3000, 675, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label11",      {60, 3240, 1215, 255},   shipcard::kSilver, Face::Tnr975, caption::kCost},
-    {"lblCost",      {1320, 3240, 675, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label8",       {1980, 3480, 2115, 255}, shipcard::kBlue,   Face::Tnr975, caption::kOres, Qt::AlignHCenter},
-    {"Label1",       {1980, 3720, 1335, 255}, shipcard::kSilver, Face::Tnr975, caption::kDuranium},
-    {"lblEleD",      {3360, 3720, 735, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label3",       {1980, 3960, 1335, 255}, shipcard::kSilver, Face::Tnr975, caption::kTritanium},
-    {"lblEleT",      {3360, 3960, 735, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"Label4",       {1980, 4200, 1335, 255}, shipcard::kSilver, Face::Tnr975, caption::kMolybdenum},
-    {"lblEleM",      {3360, 4200, 735, 255},  shipcard::kGreen,  Face::Tnr975},
-    {"lblCopyright", {5460, 4020, 3975, 735}, shipcard::kYellow, Face::WindowDefault, "", Qt::AlignHCenter, true},
-    {"lblCloak",     {1680, 4500, 2415, 255}, shipcard::kRed,    Face::Tnr975, caption::kCloak},
-    {"lblDetail",    {1560, 4800, 7815, 1155}, shipcard::kYellow, Face::WindowDefault, "", Qt::AlignLeft, true},
+    {"lblBeam",      {3660, 780, 1755, 255},  formkit::kGreen,  Face::Tnr975},
+    {"lblTorp",      {3660, 1140, 1755, 255}, formkit::kGreen,  Face::Tnr975},
+    {"lblHull",      {1560, 1500, 3855, 255}, formkit::kYellow, Face::Tnr975},
+    {"Label2",       {60, 1800, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kMass},
+    {"lblMass",      {1320, 1800, 675, 255},  formkit::kGreen,  Face::Tnr975},
+    {"lblNumber",    {4140, 1800, 1275, 255}, formkit::kGreen,  Face::WindowDefault},
+    {"Label5",       {60, 2040, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCargo},
+    {"lblCargo",     {1320, 2040, 675, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label6",       {60, 2280, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kFuel},
+    {"lblFuel",      {1320, 2280, 675, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label7",       {60, 2520, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kEngines},
+    {"lblEngine",    {1320, 2520, 675, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label9",       {60, 2760, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kTech},
+    {"lblTech",      {1320, 2760, 675, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label10",      {60, 3000, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCrew},
+    {"lblCrew",      {1320, 3000, 675, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label11",      {60, 3240, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCost},
+    {"lblCost",      {1320, 3240, 675, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label8",       {1980, 3480, 2115, 255}, formkit::kBlue,   Face::Tnr975, caption::kOres, Qt::AlignHCenter},
+    {"Label1",       {1980, 3720, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kDuranium},
+    {"lblEleD",      {3360, 3720, 735, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label3",       {1980, 3960, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kTritanium},
+    {"lblEleT",      {3360, 3960, 735, 255},  formkit::kGreen,  Face::Tnr975},
+    {"Label4",       {1980, 4200, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kMolybdenum},
+    {"lblEleM",      {3360, 4200, 735, 255},  formkit::kGreen,  Face::Tnr975},
+    {"lblCopyright", {5460, 4020, 3975, 735}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignHCenter, true},
+    {"lblCloak",     {1680, 4500, 2415, 255}, formkit::kRed,    Face::Tnr975, caption::kCloak},
+    {"lblDetail",    {1560, 4800, 7815, 1155}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignLeft, true},
 };
 // clang-format on
 
@@ -88,15 +89,15 @@ const QString kBanner = QStringLiteral("Orbenar Version 3.5 SHIPS Display\r\n"
 template <typename Handler> void OnSelection(QListWidget* list, Handler handler) {
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, handler] {
         if (SelectedIndex(list) >= 0) {
-            shipcard::RunHandler(handler);
+            formkit::RunHandler(handler);
         }
     });
 }
 
 void LoadRacePicture(QLabel* pictureBox, const std::string& bitmapDir, int pictureNumber,
                      const QString& accessibleName) {
-    shipcard::ShowPicture(pictureBox,
-                          shipcard::LoadPicture(gamedata::PicturePath(bitmapDir, pictureNumber)));
+    formkit::ShowPicture(pictureBox,
+                         formkit::LoadPicture(gamedata::PicturePath(bitmapDir, pictureNumber)));
     pictureBox->setAccessibleName(accessibleName);
 }
 
@@ -114,20 +115,20 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
       programFolder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("frmShipsList"));
     setWindowTitle(QStringLiteral("Ships"));
-    setWindowIcon(shipcard::ShipsIcon());
-    shipcard::PaintForm(this);
+    setWindowIcon(formkit::ShipsIcon());
+    formkit::PaintForm(this);
 
-    imgRace = shipcard::AddPictureBox(this, "imgRace", kImgRace);
-    imgSim = shipcard::AddPictureBox(this, "imgSim", kImgSim);
-    lstShips = shipcard::AddList(this, "lstShips", kLstShips);
-    shipcard::AddPictureBox(this, "imgShip", kImgShip)->hide();
+    imgRace = formkit::AddPictureBox(this, "imgRace", kImgRace);
+    imgSim = formkit::AddPictureBox(this, "imgSim", kImgSim);
+    lstShips = formkit::AddList(this, "lstShips", kLstShips);
+    formkit::AddPictureBox(this, "imgShip", kImgShip)->hide();
     for (const LabelRow& row : kLabels) {
-        shipcard::AddLabel(this, row);
+        formkit::AddLabel(this, row);
     }
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        shipcard::AddLabel(this, RaceLabel(race));
+        formkit::AddLabel(this, RaceLabel(race));
     }
-    lstRace = shipcard::AddList(this, "lstRace", kLstRace);
+    lstRace = formkit::AddList(this, "lstRace", kLstRace);
     lblCopyright = findChild<QLabel*>(QStringLiteral("lblCopyright"));
     card_ = shipcard::FindCardElements(this, "lblDetail", "lblNumber");
 
@@ -139,7 +140,7 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, [this] { CopyCardToClipboard(); });
 
-    const QRect client = shipcard::ToPixels(kClientArea);
+    const QRect client = formkit::ToPixels(kClientArea);
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
     setGeometry(QRect(screenOrigin + client.topLeft(), client.size()));
     setFixedSize(client.size());

@@ -1,10 +1,10 @@
 #include "SHIPS/modStartup.h"
 
+#include "formkit/failure.h"
+#include "formkit/look.h"
 #include "gamedata/file_bytes.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/paths.h"
-#include "shipcard/failure.h"
-#include "shipcard/look.h"
 
 #include <QApplication>
 
@@ -17,8 +17,8 @@ bool HasFirstPicture(const std::string& programFolder) {
 
 std::unique_ptr<frmShipsList> ShowMainWindow(const std::string& programFolder) {
     auto form = std::make_unique<frmShipsList>(programFolder);
-    shipcard::RunHandler([&] { form->Form_Load(); });
-    if (!shipcard::HasFailed()) {
+    formkit::RunHandler([&] { form->Form_Load(); });
+    if (!formkit::HasFailed()) {
         form->show();
     }
     return form;
@@ -38,13 +38,13 @@ int StartShips(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ships"));
     if (!failure.empty()) {
-        shipcard::Fail(QString::fromStdString(failure));
-        return shipcard::kFailureStatus;
+        formkit::Fail(QString::fromStdString(failure));
+        return formkit::kFailureStatus;
     }
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     const std::unique_ptr<frmShipsList> form = ShowMainWindow(programFolder);
-    if (shipcard::HasFailed()) {
-        return shipcard::kFailureStatus;
+    if (formkit::HasFailed()) {
+        return formkit::kFailureStatus;
     }
     return QApplication::exec();
 }

@@ -1,8 +1,8 @@
 #include "SHIPS/ship_entry.h"
 
 #include "gamedata/game_data_error.h"
+#include "gamedata/leading_number.h"
 #include "gamedata/race_hull_table.h"
-#include "shipcard/leading_number.h"
 
 namespace ships {
 
@@ -24,7 +24,7 @@ QString ShipEntry(int slot, const QString& hullName) {
 
 std::int16_t SlotOfEntry(const QString& entry) {
     const std::string digits = entry.mid(1, 2).toStdString();
-    return shipcard::RoundToInt16(shipcard::ReadLeadingNumber(digits), "the slot number");
+    return gamedata::RoundToInt16(gamedata::ReadLeadingNumber(digits), "the slot number");
 }
 
 RacePictures RacePicturesOf(int race) {

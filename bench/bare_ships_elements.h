@@ -4,7 +4,8 @@
 // table, and labels, lists and picture boxes made with Qt calls alone, in the
 // same fonts, colours and sizes as Ships's own.
 
-#include "shipcard/look.h"
+#include "formkit/look.h"
+#include "shipcard/card_colours.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,11 +22,11 @@ class QWidget;
 namespace bench::bare {
 
 // The same colour values as Ships's; only the constants are shared, no code.
-using shipcard::kBlue;
-using shipcard::kGreen;
-using shipcard::kRed;
-using shipcard::kSilver;
-using shipcard::kYellow;
+using formkit::kBlue;
+using formkit::kGreen;
+using formkit::kRed;
+using formkit::kSilver;
+using formkit::kYellow;
 inline constexpr QRgb kGrey = shipcard::kNotAvailable;
 
 enum Face { Sans, Serif };

@@ -1,6 +1,6 @@
 #include "bench_env.h"
 
-#include "shipcard/failure.h"
+#include "formkit/failure.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ std::string DemoFolder() {
 }
 
 void ReportFailuresToStderr() {
-    shipcard::SetFailureReporter([](const QString& program, const QString& message) {
+    formkit::SetFailureReporter([](const QString& program, const QString& message) {
         std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(),
                      message.toLocal8Bit().constData());
     });

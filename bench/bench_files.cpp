@@ -6,12 +6,12 @@
 #include "bare_reads.h"
 #include "bench_env.h"
 
+#include "formkit/picture.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
 #include "shipcard/hull_rules.h"
-#include "shipcard/picture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,7 +105,7 @@ void LoadPictureOurs(benchmark::State& state) {
     const std::vector<std::string> paths = HullPicturePaths();
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(shipcard::LoadPicture(paths[next]));
+        benchmark::DoNotOptimize(formkit::LoadPicture(paths[next]));
         next = (next + 1) % paths.size();
     }
 }

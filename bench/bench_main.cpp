@@ -3,7 +3,7 @@
 // no failure dialog can wait for a click.
 
 #include "bench_env.h"
-#include "shipcard/look.h"
+#include "formkit/look.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     bench::ReportFailuresToStderr();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

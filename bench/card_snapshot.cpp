@@ -1,6 +1,6 @@
 #include "card_snapshot.h"
 
-#include "shipcard/picture.h"
+#include "formkit/picture.h"
 #include "shipcard/show_ship.h"
 
 #include <QLabel>
@@ -58,7 +58,7 @@ void ShowFromMemory(const shipcard::CardElements& card, const CardSnapshot& valu
     }
     card.lblCloak->setVisible(values.cloak);
     card.notes->setText(values.notes);
-    shipcard::ShowPicture(card.imgShip, values.picture);
+    formkit::ShowPicture(card.imgShip, values.picture);
     card.imgShip->show();
 }
 

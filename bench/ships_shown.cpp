@@ -9,8 +9,8 @@
 #include "until_shown.h"
 
 #include "SHIPS/modStartup.h"
-#include "shipcard/failure.h"
-#include "shipcard/look.h"
+#include "formkit/failure.h"
+#include "formkit/look.h"
 
 #include <QApplication>
 
@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ships"));
     bench::ReportFailuresToStderr();
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     const std::unique_ptr<ships::frmShipsList> form = ships::ShowMainWindow(folder);
-    if (shipcard::HasFailed()) {
-        return shipcard::kFailureStatus;
+    if (formkit::HasFailed()) {
+        return formkit::kFailureStatus;
     }
     return bench::ExecUntilShown(*form);
 }

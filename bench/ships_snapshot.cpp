@@ -1,6 +1,6 @@
 #include "ships_snapshot.h"
 
-#include "shipcard/picture.h"
+#include "formkit/picture.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -57,9 +57,9 @@ void LoadFromMemory(ships::frmShipsList& window, const ShipsSnapshot& values) {
     SelectFirstQuietly(window.lstRace);
 
     window.CurrentRace = values.currentRace;
-    shipcard::ShowPicture(window.imgSim, values.simPicture);
+    formkit::ShowPicture(window.imgSim, values.simPicture);
     window.imgSim->setAccessibleName(values.simName);
-    shipcard::ShowPicture(window.imgRace, values.racePicture);
+    formkit::ShowPicture(window.imgRace, values.racePicture);
     window.imgRace->setAccessibleName(values.raceName);
     window.lstShips->clear();
     for (const QString& entry : values.shipEntries) {

@@ -1,11 +1,13 @@
 #include "shipcard/show_ship.h"
 
+#include "shipcard/card_colours.h"
+
+#include "formkit/look.h"
+#include "formkit/picture.h"
 #include "gamedata/code_page.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
 #include "shipcard/hull_rules.h"
-#include "shipcard/look.h"
-#include "shipcard/picture.h"
 
 #include <QLabel>
 
@@ -57,13 +59,13 @@ gamedata::HullRecord ShowShip(const CardElements& card, const std::string& dataD
     card.lblCloak->setVisible(HasCloak(currentHull));
     card.notes->setText(SpecialText(currentHull));
 
-    ShowPicture(card.imgShip, LoadPicture(picturePath));
+    formkit::ShowPicture(card.imgShip, formkit::LoadPicture(picturePath));
     card.imgShip->show();
     return hull;
 }
 
 void ShowAvailability(QLabel* raceLabel, bool available) {
-    SetColours(raceLabel, available ? kAvailable : kNotAvailable);
+    formkit::SetColours(raceLabel, available ? kAvailable : kNotAvailable);
     raceLabel->setAccessibleDescription(available ? QStringLiteral("can build this hull")
                                                   : QStringLiteral("cannot build this hull"));
 }

@@ -10,7 +10,7 @@
 
 #include "HULLCARD/frmHullcard.h"
 #include "SHIPS/frmShipsList.h"
-#include "shipcard/failure.h"
+#include "formkit/failure.h"
 
 #include <QLabel>
 #include <QTest>
@@ -74,18 +74,18 @@ QStringList& Failures() {
 
 Shown ShipsShows(const std::string& folder) {
     Failures().clear();
-    shipcard::ClearFailure();
+    formkit::ClearFailure();
     ships::frmShipsList form(folder);
-    shipcard::RunHandler([&] { form.Form_Load(); });
+    formkit::RunHandler([&] { form.Form_Load(); });
     return {Failures(), form.imgSim->pixmap().size(), form.card().imgShip->pixmap().size(),
             form.card().lblHull->text()};
 }
 
 Shown HullcardShows(const std::string& folder) {
     Failures().clear();
-    shipcard::ClearFailure();
+    formkit::ClearFailure();
     hullcard::frmHullcard form(folder, "1");
-    shipcard::RunHandler([&] { form.Form_Load(); });
+    formkit::RunHandler([&] { form.Form_Load(); });
     return {Failures(), {}, form.card().imgShip->pixmap().size(), form.card().lblHull->text()};
 }
 
@@ -103,17 +103,17 @@ private slots:
     void programsRun();
 
 private:
-    shipcard::FailureReporter previous_;
+    formkit::FailureReporter previous_;
 };
 
 void LetterCaseTest::initTestCase() {
-    previous_ = shipcard::SetFailureReporter(
+    previous_ = formkit::SetFailureReporter(
         [](const QString&, const QString& message) { Failures().append(message); });
 }
 
 void LetterCaseTest::cleanupTestCase() {
-    shipcard::SetFailureReporter(previous_);
-    shipcard::ClearFailure();
+    formkit::SetFailureReporter(previous_);
+    formkit::ClearFailure();
 }
 
 void LetterCaseTest::windowsChoose_data() {

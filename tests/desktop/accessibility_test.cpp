@@ -6,7 +6,7 @@
 
 #include "desktop_checks.h"
 
-#include "shipcard/look.h"
+#include "formkit/look.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -47,7 +47,7 @@ private:
 };
 
 void AccessibilityTest::initTestCase() {
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     game_.writeStandardGame();
     game_.writeRaceSlots(SlotsWithAnEmptyRace());
 }

@@ -5,7 +5,7 @@
 
 #include "desktop_checks.h"
 
-#include "shipcard/look.h"
+#include "formkit/look.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,7 +51,7 @@ private:
 };
 
 void ClipboardTest::initTestCase() {
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     game_.writeStandardGame();
     game_.writeRaceSlots(ClipboardSlots());
 }

@@ -5,7 +5,7 @@
 
 #include "desktop_checks.h"
 
-#include "shipcard/look.h"
+#include "formkit/look.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -37,7 +37,7 @@ void FontsTest::initTestCase() {
     if (!families.contains(kSans) || !families.contains(kSerif)) {
         QSKIP("The Liberation fonts are not installed (Debian package fonts-liberation2)");
     }
-    shipcard::InstallFontSubstitutes(); // as both programs do when they start
+    formkit::InstallFontSubstitutes(); // as both programs do when they start
     game_.writeStandardGame();
     ships_ = desktop::OpenShips(game_);
     hullcard_ = desktop::OpenHullcard(game_);

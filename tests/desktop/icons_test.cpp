@@ -4,7 +4,7 @@
 
 #include "desktop_checks.h"
 
-#include "shipcard/icons.h"
+#include "formkit/icons.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -32,9 +32,9 @@ private slots:
 
 void IconsTest::iconDraws_data() {
     QTest::addColumn<QIcon>("icon");
-    QTest::newRow("Ships") << shipcard::ShipsIcon();
-    QTest::newRow("Hullcard") << shipcard::HullcardIcon();
-    QTest::newRow("close button") << shipcard::CloseButtonPicture();
+    QTest::newRow("Ships") << formkit::ShipsIcon();
+    QTest::newRow("Hullcard") << formkit::HullcardIcon();
+    QTest::newRow("close button") << formkit::CloseButtonPicture();
 }
 
 void IconsTest::iconDraws() {
@@ -67,10 +67,10 @@ void IconsTest::elementsShowTheirIcons() {
 
     QVERIFY(!ships->windowIcon().isNull());
     QVERIFY(!hullcard->windowIcon().isNull());
-    QCOMPARE(Drawn(ships->windowIcon()), Drawn(shipcard::ShipsIcon()));
-    QCOMPARE(Drawn(hullcard->windowIcon()), Drawn(shipcard::HullcardIcon()));
-    QVERIFY(Drawn(shipcard::ShipsIcon()) != Drawn(shipcard::HullcardIcon()));
-    QCOMPARE(Drawn(close->icon()), Drawn(shipcard::CloseButtonPicture()));
+    QCOMPARE(Drawn(ships->windowIcon()), Drawn(formkit::ShipsIcon()));
+    QCOMPARE(Drawn(hullcard->windowIcon()), Drawn(formkit::HullcardIcon()));
+    QVERIFY(Drawn(formkit::ShipsIcon()) != Drawn(formkit::HullcardIcon()));
+    QCOMPARE(Drawn(close->icon()), Drawn(formkit::CloseButtonPicture()));
     QVERIFY(close->text().isEmpty());
 }
 

@@ -274,7 +274,7 @@ void InstallTest::launcher() {
     QCOMPARE(entry.value(QStringLiteral("Icon")) + QStringLiteral(".svg"),
              QFileInfo(iconPath).fileName());
     QFile icon(QDir(dataHome).filePath(iconPath));
-    QFile ours(QStringLiteral(SHIPCARD_SOURCE_DIR "/shipcard/icons/ships.svg"));
+    QFile ours(QStringLiteral(SHIPCARD_SOURCE_DIR "/formkit/icons/ships.svg"));
     QVERIFY(icon.open(QIODevice::ReadOnly) && ours.open(QIODevice::ReadOnly));
     QCOMPARE(icon.readAll(), ours.readAll());
 

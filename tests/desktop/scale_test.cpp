@@ -5,7 +5,7 @@
 
 #include "desktop_checks.h"
 
-#include "shipcard/look.h"
+#include "formkit/look.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -76,7 +76,7 @@ private:
 };
 
 void ScaleTest::initTestCase() {
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     standard_.writeStandardGame();
     standard_.write("BMP/KAV" + std::to_string(kHullcardPicture) + ".BMP",
                     fixture::BmpBytes(kPictureSize.width(), kPictureSize.height(),

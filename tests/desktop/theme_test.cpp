@@ -4,7 +4,7 @@
 
 #include "desktop_checks.h"
 
-#include "shipcard/look.h"
+#include "formkit/look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -232,7 +232,7 @@ private:
 };
 
 void ThemeTest::initTestCase() {
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     game_.writeStandardGame();
 }
 

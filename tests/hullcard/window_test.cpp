@@ -3,8 +3,8 @@
 
 #include "HULLCARD/frmHullcard.h"
 #include "HULLCARD/modStartup.h"
-#include "shipcard/failure.h"
-#include "shipcard/look.h"
+#include "formkit/failure.h"
+#include "formkit/look.h"
 
 #include "game_folder.h"
 
@@ -96,13 +96,13 @@ std::unique_ptr<hullcard::frmHullcard> WindowTest::ShowActive(const fixture::Gam
 }
 
 void WindowTest::initTestCase() {
-    shipcard::InstallFontSubstitutes();
-    shipcard::SetFailureReporter(
+    formkit::InstallFontSubstitutes();
+    formkit::SetFailureReporter(
         [this](const QString&, const QString& message) { reports << message; });
 }
 
 void WindowTest::init() {
-    shipcard::ClearFailure();
+    formkit::ClearFailure();
     reports.clear();
 }
 
@@ -318,7 +318,7 @@ void WindowTest::showsTheHullOfTheCommandLine() {
 
     const auto form = hullcard::ShowMainWindow(game.folder(), " 45.4 ");
 
-    QVERIFY(!shipcard::HasFailed());
+    QVERIFY(!formkit::HasFailed());
     QCOMPARE(form->CurrentHull, 45);
     const shipcard::CardElements& card = form->card();
     QCOMPARE(card.lblHull->text(), QStringLiteral("HULL 45") + QString(23, QLatin1Char(' ')));
@@ -491,7 +491,7 @@ void WindowTest::failures() {
     std::unique_ptr<hullcard::frmHullcard> form;
     QVERIFY_THROWS_NO_EXCEPTION(form = hullcard::ShowMainWindow(game.folder(), hull.toStdString()));
 
-    QVERIFY(shipcard::HasFailed());
+    QVERIFY(formkit::HasFailed());
     QCOMPARE(reports.size(), 1);
     const QString path = QString::fromStdString(game.pathOf(named.toStdString()));
     QVERIFY2(reports.front().contains(path), qPrintable(reports.front()));
@@ -506,7 +506,7 @@ void WindowTest::overflowOnTheCommandLine() {
     std::unique_ptr<hullcard::frmHullcard> form;
     QVERIFY_THROWS_NO_EXCEPTION(form = hullcard::ShowMainWindow(game.folder(), "99999"));
 
-    QVERIFY(shipcard::HasFailed());
+    QVERIFY(formkit::HasFailed());
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports.front().contains(QLatin1String("overflow")), qPrintable(reports.front()));
     QVERIFY(!form->isVisible());

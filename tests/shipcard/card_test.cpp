@@ -1,11 +1,11 @@
 // The ship card: what ShowShip and ClearCard put into a window's elements.
 
+#include "formkit/failure.h"
+#include "formkit/form_layout.h"
+#include "formkit/look.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/race_hull_table.h"
 #include "shipcard/card_elements.h"
-#include "shipcard/failure.h"
-#include "shipcard/form_layout.h"
-#include "shipcard/look.h"
 #include "shipcard/show_ship.h"
 
 #include "game_folder.h"
@@ -32,28 +32,26 @@ constexpr QPoint kPictureCorner(30, 45);
 class CardForm : public QWidget {
 public:
     explicit CardForm(bool withNumber) {
-        using shipcard::Face;
+        using formkit::Face;
         const char* names[] = {"lblHull", "lblMass", "lblCargo", "lblFuel",  "lblEngine",
                                "lblTech", "lblCrew", "lblCost",  "lblEleD",  "lblEleT",
                                "lblEleM", "lblBeam", "lblTorp",  "lblCloak", "lblNotes"};
         int top = 0;
         for (const char* name : names) {
-            shipcard::AddLabel(this,
-                               {name, {3000, top, 3000, 255}, shipcard::kGreen, Face::Tnr975});
+            formkit::AddLabel(this, {name, {3000, top, 3000, 255}, formkit::kGreen, Face::Tnr975});
             top += 255;
         }
         for (int race = 1; race <= 11; ++race) {
-            shipcard::AddLabel(this, {shipcard::RaceLabelName(race),
-                                      {6000, race * 255, 1800, 255},
-                                      shipcard::kGreen,
-                                      Face::Tnr975});
+            formkit::AddLabel(this, {shipcard::RaceLabelName(race),
+                                     {6000, race * 255, 1800, 255},
+                                     formkit::kGreen,
+                                     Face::Tnr975});
         }
         if (withNumber) {
-            shipcard::AddLabel(this,
-                               {"lblNumber", {0, 0, 900, 255}, shipcard::kGreen, Face::Tnr975});
+            formkit::AddLabel(this, {"lblNumber", {0, 0, 900, 255}, formkit::kGreen, Face::Tnr975});
         }
-        shipcard::AddPictureBox(this, "imgShip",
-                                {kPictureCorner.x() * 15, kPictureCorner.y() * 15, 1815, 1455});
+        formkit::AddPictureBox(this, "imgShip",
+                               {kPictureCorner.x() * 15, kPictureCorner.y() * 15, 1815, 1455});
         card = shipcard::FindCardElements(this, "lblNotes", withNumber ? "lblNumber" : nullptr);
     }
 
@@ -147,14 +145,14 @@ private slots:
 };
 
 void CardTest::initTestCase() {
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     // The card throws; it never reports. A report here is a fault.
-    shipcard::SetFailureReporter(
+    formkit::SetFailureReporter(
         [this](const QString&, const QString& message) { reports << message; });
 }
 
 void CardTest::init() {
-    shipcard::ClearFailure();
+    formkit::ClearFailure();
     reports.clear();
 }
 

@@ -1,7 +1,7 @@
 // Failures: reported once, and after one no handler runs.
 
+#include "formkit/failure.h"
 #include "gamedata/game_data_error.h"
-#include "shipcard/failure.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -30,25 +30,25 @@ private slots:
 
 void FailureTest::initTestCase() {
     QCoreApplication::setApplicationName(QStringLiteral("Cardtester"));
-    shipcard::SetFailureReporter([this](const QString& program, const QString& message) {
+    formkit::SetFailureReporter([this](const QString& program, const QString& message) {
         programs << program;
         messages << message;
     });
 }
 
 void FailureTest::init() {
-    shipcard::ClearFailure();
+    formkit::ClearFailure();
     programs.clear();
     messages.clear();
 }
 
 void FailureTest::handlerRunsWhileNothingFailed() {
     int runs = 0;
-    shipcard::RunHandler([&] { ++runs; });
-    shipcard::RunHandler([&] { ++runs; });
+    formkit::RunHandler([&] { ++runs; });
+    formkit::RunHandler([&] { ++runs; });
 
     QCOMPARE(runs, 2);
-    QVERIFY(!shipcard::HasFailed());
+    QVERIFY(!formkit::HasFailed());
     QCOMPARE(messages, QStringList());
 }
 
@@ -65,44 +65,44 @@ void FailureTest::exceptionReportedWithItsMessage() {
     QFETCH(bool, gameData);
     QFETCH(QString, expected);
 
-    shipcard::RunHandler([&] {
+    formkit::RunHandler([&] {
         if (gameData) {
             throw gamedata::GameDataError("/games/x/HULLSPEC.DAT", "file too short for hull 106");
         }
         throw std::runtime_error("something else went wrong");
     });
 
-    QVERIFY(shipcard::HasFailed());
+    QVERIFY(formkit::HasFailed());
     QCOMPARE(messages, QStringList{expected});
     QCOMPARE(programs, QStringList{QStringLiteral("Cardtester")});
 }
 
 void FailureTest::onlyTheFirstFailureIsReported() {
-    shipcard::Fail(QStringLiteral("first"));
-    shipcard::Fail(QStringLiteral("second"));
+    formkit::Fail(QStringLiteral("first"));
+    formkit::Fail(QStringLiteral("second"));
 
-    QVERIFY(shipcard::HasFailed());
+    QVERIFY(formkit::HasFailed());
     QCOMPARE(messages, QStringList{QStringLiteral("first")});
 }
 
 void FailureTest::noHandlerRunsAfterAFailure() {
-    shipcard::RunHandler([] { throw std::runtime_error("broken"); });
+    formkit::RunHandler([] { throw std::runtime_error("broken"); });
     bool ran = false;
-    shipcard::RunHandler([&] { ran = true; });
-    shipcard::RunHandler([] { throw std::runtime_error("broken again"); });
+    formkit::RunHandler([&] { ran = true; });
+    formkit::RunHandler([] { throw std::runtime_error("broken again"); });
 
     QVERIFY(!ran);
     QCOMPARE(messages, QStringList{QStringLiteral("broken")});
 }
 
 void FailureTest::clearFailureLetsHandlersRunAgain() {
-    shipcard::Fail(QStringLiteral("first"));
-    shipcard::ClearFailure();
-    QVERIFY(!shipcard::HasFailed());
+    formkit::Fail(QStringLiteral("first"));
+    formkit::ClearFailure();
+    QVERIFY(!formkit::HasFailed());
 
     bool ran = false;
-    shipcard::RunHandler([&] { ran = true; });
-    shipcard::Fail(QStringLiteral("second"));
+    formkit::RunHandler([&] { ran = true; });
+    formkit::Fail(QStringLiteral("second"));
 
     QVERIFY(ran);
     QCOMPARE(messages, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
@@ -110,12 +110,12 @@ void FailureTest::clearFailureLetsHandlersRunAgain() {
 
 void FailureTest::reporterCanBeReplacedAgain() {
     QStringList other;
-    shipcard::FailureReporter previous = shipcard::SetFailureReporter(
+    formkit::FailureReporter previous = formkit::SetFailureReporter(
         [&](const QString&, const QString& message) { other << message; });
-    shipcard::Fail(QStringLiteral("to the other reporter"));
-    shipcard::SetFailureReporter(std::move(previous));
-    shipcard::ClearFailure();
-    shipcard::Fail(QStringLiteral("back to the first"));
+    formkit::Fail(QStringLiteral("to the other reporter"));
+    formkit::SetFailureReporter(std::move(previous));
+    formkit::ClearFailure();
+    formkit::Fail(QStringLiteral("back to the first"));
 
     QCOMPARE(other, QStringList{QStringLiteral("to the other reporter")});
     QCOMPARE(messages, QStringList{QStringLiteral("back to the first")});

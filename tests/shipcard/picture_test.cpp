@@ -1,7 +1,7 @@
 // Game pictures: loading a BMP, refusing a damaged one, showing one at its size.
 
+#include "formkit/picture.h"
 #include "gamedata/game_data_error.h"
-#include "shipcard/picture.h"
 
 #include "game_folder.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 std::optional<gamedata::GameDataError> LoadError(const std::string& path) {
     try {
-        shipcard::LoadPicture(path);
+        formkit::LoadPicture(path);
     } catch (const gamedata::GameDataError& error) {
         return error;
     }
@@ -64,7 +64,7 @@ void PictureTest::loadsAtItsOwnSize() {
     const fixture::GameFolder game;
     game.write("BMP/KAV9.BMP", fixture::BmpBytes(width, height, 200, 10, 30));
 
-    const QPixmap picture = shipcard::LoadPicture(game.pathOf("BMP/KAV9.BMP"));
+    const QPixmap picture = formkit::LoadPicture(game.pathOf("BMP/KAV9.BMP"));
 
     QCOMPARE(picture.size(), QSize(width, height));
     const QImage image = picture.toImage();
@@ -76,7 +76,7 @@ void PictureTest::foundWithoutRegardToCase() {
     const fixture::GameFolder game;
     game.write("bmp/kav7.bmp", fixture::BmpBytes(14, 6, 1, 2, 3));
 
-    const QPixmap picture = shipcard::LoadPicture(game.pathOf("BMP/KAV7.BMP"));
+    const QPixmap picture = formkit::LoadPicture(game.pathOf("BMP/KAV7.BMP"));
 
     QCOMPARE(picture.size(), QSize(14, 6));
 }
@@ -152,12 +152,12 @@ void PictureTest::showPictureKeepsTheCorner() {
     QLabel box;
     box.setGeometry(11, 22, 121, 97);
 
-    shipcard::ShowPicture(&box, shipcard::LoadPicture(game.pathOf("BMP/KAV1.BMP")));
+    formkit::ShowPicture(&box, formkit::LoadPicture(game.pathOf("BMP/KAV1.BMP")));
     QCOMPARE(box.geometry(), QRect(11, 22, 40, 30));
     QCOMPARE(box.pixmap().size(), QSize(40, 30));
 
     // A smaller picture shrinks the box again; a taller one grows it.
-    shipcard::ShowPicture(&box, shipcard::LoadPicture(game.pathOf("BMP/KAV2.BMP")));
+    formkit::ShowPicture(&box, formkit::LoadPicture(game.pathOf("BMP/KAV2.BMP")));
     QCOMPARE(box.geometry(), QRect(11, 22, 7, 90));
 }
 

@@ -1,7 +1,7 @@
 // What the card knows of hulls beyond the hull file, and how twips become pixels.
 
+#include "formkit/form_layout.h"
 #include "gamedata/hull_record.h"
-#include "shipcard/form_layout.h"
 #include "shipcard/hull_rules.h"
 
 #include <QSet>
@@ -107,12 +107,12 @@ void RulesTest::twipsToPixels_data() {
 void RulesTest::twipsToPixels() {
     QFETCH(int, twips);
     QFETCH(int, pixels);
-    QCOMPARE(shipcard::TwipsToPixels(twips), pixels);
+    QCOMPARE(formkit::TwipsToPixels(twips), pixels);
 }
 
 void RulesTest::boxToPixels() {
-    QCOMPARE(shipcard::ToPixels({240, 4800, 6375, 1095}), QRect(16, 320, 425, 73));
-    QCOMPARE(shipcard::ToPixels({5940, 180, 795, 555}), QRect(396, 12, 53, 37));
+    QCOMPARE(formkit::ToPixels({240, 4800, 6375, 1095}), QRect(16, 320, 425, 73));
+    QCOMPARE(formkit::ToPixels({5940, 180, 795, 555}), QRect(396, 12, 53, 37));
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

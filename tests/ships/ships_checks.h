@@ -4,8 +4,8 @@
 // test game with its expected hull names.
 
 #include "SHIPS/frmShipsList.h"
+#include "formkit/failure.h"
 #include "game_folder.h"
-#include "shipcard/failure.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,12 +18,12 @@ namespace checks {
 class Reports {
 public:
     static void Install() {
-        shipcard::SetFailureReporter(
+        formkit::SetFailureReporter(
             [](const QString&, const QString& message) { Messages().append(message); });
     }
     static void Reset() {
         Messages().clear();
-        shipcard::ClearFailure();
+        formkit::ClearFailure();
     }
     static QStringList& Messages() {
         static QStringList messages;

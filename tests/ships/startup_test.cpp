@@ -6,7 +6,7 @@
 #include "game_folder.h"
 #include "ships_checks.h"
 
-#include "shipcard/look.h"
+#include "formkit/look.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -40,7 +40,7 @@ private slots:
 };
 
 void ShipsStartupTest::initTestCase() {
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     Reports::Install();
 }
 
@@ -154,7 +154,7 @@ void ShipsStartupTest::loadFailureKeepsTheWindowHidden() {
     const std::unique_ptr<ships::frmShipsList> form = ships::ShowMainWindow(folder.folder());
 
     QVERIFY(!form->isVisible());
-    QVERIFY(shipcard::HasFailed());
+    QVERIFY(formkit::HasFailed());
     QCOMPARE(Reports::Messages().size(), 1);
     const QString path = QString::fromStdString(folder.pathOf(named.toStdString()));
     QVERIFY2(Reports::Messages().first().contains(path), qPrintable(Reports::Messages().first()));

@@ -8,7 +8,8 @@
 #include "game_folder.h"
 #include "ships_checks.h"
 
-#include "shipcard/look.h"
+#include "formkit/look.h"
+#include "shipcard/card_colours.h"
 #include "shipcard/show_ship.h"
 
 #include <QAccessible>
@@ -125,7 +126,7 @@ private:
 };
 
 void ShipsWindowTest::initTestCase() {
-    shipcard::InstallFontSubstitutes();
+    formkit::InstallFontSubstitutes();
     Reports::Install();
 }
 
@@ -502,7 +503,7 @@ void ShipsWindowTest::firstRaceBuildingNothingAtLoad() {
     frmShipsList form(folder.folder());
     form.Form_Load();
 
-    QVERIFY(!shipcard::HasFailed());
+    QVERIFY(!formkit::HasFailed());
     QCOMPARE(form.CurrentRace, 1);
     QCOMPARE(form.lstShips->count(), 0);
     QCOMPARE(form.CurrentHull, 0);
@@ -549,7 +550,7 @@ void ShipsWindowTest::failures() {
 
     form.lstRace->setCurrentRow(1);
 
-    QVERIFY(shipcard::HasFailed());
+    QVERIFY(formkit::HasFailed());
     QCOMPARE(Reports::Messages().size(), 1);
     const QString path = QString::fromStdString(folder.pathOf(named.toStdString()));
     QVERIFY2(Reports::Messages().first().contains(path), qPrintable(Reports::Messages().first()));
@@ -609,8 +610,8 @@ void ShipsWindowTest::listColours() {
 
     for (const QListWidget* list : {form.lstShips, form.lstRace}) {
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            QCOMPARE(list->palette().color(group, QPalette::Base), QColor(shipcard::kBlack));
-            QCOMPARE(list->palette().color(group, QPalette::Text), QColor(shipcard::kGreen));
+            QCOMPARE(list->palette().color(group, QPalette::Base), QColor(formkit::kBlack));
+            QCOMPARE(list->palette().color(group, QPalette::Text), QColor(formkit::kGreen));
         }
     }
 }

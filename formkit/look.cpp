@@ -1,9 +1,9 @@
-#include "shipcard/look.h"
+#include "formkit/look.h"
 
 #include <QPalette>
 #include <QWidget>
 
-namespace shipcard {
+namespace formkit {
 
 namespace {
 constexpr const char* kSansFace = "MS Sans Serif";
@@ -41,4 +41,4 @@ void PaintForm(QWidget* form) {
     form->setFont(FontOf(Face::WindowDefault));
 }
 
-} // namespace shipcard
+} // namespace formkit

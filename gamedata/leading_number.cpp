@@ -1,4 +1,4 @@
-#include "shipcard/leading_number.h"
+#include "gamedata/leading_number.h"
 
 #include "gamedata/game_data_error.h"
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-namespace shipcard {
+namespace gamedata {
 
 namespace {
 bool IsDigit(char c) {
@@ -56,4 +56,4 @@ std::int16_t RoundToInt16(const LeadingNumber& number, std::string_view what) {
     return static_cast<std::int16_t>(rounded);
 }
 
-} // namespace shipcard
+} // namespace gamedata

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace shipcard {
+namespace gamedata {
 
 // The number a text begins with, read the way the game's tools read numbers
 // typed or stored as text: an optional sign, digits, and an optional point
@@ -22,4 +22,4 @@ LeadingNumber ReadLeadingNumber(std::string_view text);
 // GameDataError that names `what` and the number's text.
 std::int16_t RoundToInt16(const LeadingNumber& number, std::string_view what);
 
-} // namespace shipcard
+} // namespace gamedata

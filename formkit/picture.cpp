@@ -1,4 +1,4 @@
-#include "shipcard/picture.h"
+#include "formkit/picture.h"
 
 #include "gamedata/file_bytes.h"
 #include "gamedata/game_data_error.h"
@@ -9,7 +9,7 @@
 #include <QImageReader>
 #include <QLabel>
 
-namespace shipcard {
+namespace formkit {
 
 namespace {
 
@@ -54,4 +54,4 @@ void ShowPicture(QLabel* pictureBox, const QPixmap& picture) {
     pictureBox->resize(picture.deviceIndependentSize().toSize());
 }
 
-} // namespace shipcard
+} // namespace formkit

@@ -1,4 +1,4 @@
-#include "shipcard/failure.h"
+#include "formkit/failure.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace shipcard {
+namespace formkit {
 
 namespace {
 
@@ -57,4 +57,4 @@ void ClearFailure() {
     gFailed = false;
 }
 
-} // namespace shipcard
+} // namespace formkit

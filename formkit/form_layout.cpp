@@ -1,9 +1,9 @@
-#include "shipcard/form_layout.h"
+#include "formkit/form_layout.h"
 
 #include <QLabel>
 #include <QListWidget>
 
-namespace shipcard {
+namespace formkit {
 
 int TwipsToPixels(int twips) {
     return (twips + 7) / 15;
@@ -50,4 +50,4 @@ QListWidget* AddList(QWidget* form, const char* name, const Twips& box) {
     return list;
 }
 
-} // namespace shipcard
+} // namespace formkit

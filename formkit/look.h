@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace shipcard {
+namespace formkit {
 
 inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 inline constexpr QRgb kGreen = qRgb(0, 255, 0);
@@ -18,11 +18,6 @@ inline constexpr QRgb kBlue = qRgb(0, 0, 255);
 inline constexpr QRgb kRed = qRgb(255, 0, 0);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kNavy = qRgb(0, 0, 128);
-
-// Race labels: light green when the race can build the hull, grey otherwise
-// (entries 10 and 8 of the classic 16-colour text-mode palette).
-inline constexpr QRgb kAvailable = qRgb(0, 255, 0);
-inline constexpr QRgb kNotAvailable = qRgb(128, 128, 128);
 
 enum class Face {
     WindowDefault, // "MS Sans Serif" 8.25 point bold
@@ -42,4 +37,4 @@ void PaintForm(QWidget* form);
 // Black background and the given text colour, on any desktop theme.
 void SetColours(QWidget* widget, QRgb text);
 
-} // namespace shipcard
+} // namespace formkit

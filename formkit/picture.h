@@ -6,7 +6,7 @@
 
 class QLabel;
 
-namespace shipcard {
+namespace formkit {
 
 // Loads a game picture (a Windows BMP, found without regard to letter case).
 // A picture that is missing, unreadable, damaged or of absurd dimensions is a
@@ -17,4 +17,4 @@ QPixmap LoadPicture(const std::string& path);
 // top-left corner and takes the picture's width and height.
 void ShowPicture(QLabel* pictureBox, const QPixmap& picture);
 
-} // namespace shipcard
+} // namespace formkit

@@ -3,7 +3,7 @@
 // Builds a window's elements from its element table: one row per element,
 // position and size in twips from the client area's top left.
 
-#include "shipcard/look.h"
+#include "formkit/look.h"
 
 #include <QRect>
 #include <Qt>
@@ -12,7 +12,7 @@ class QLabel;
 class QListWidget;
 class QWidget;
 
-namespace shipcard {
+namespace formkit {
 
 struct Twips {
     int left = 0;
@@ -44,4 +44,4 @@ QLabel* AddPictureBox(QWidget* form, const char* name, const Twips& box);
 // A list of green text on black in the window's default font.
 QListWidget* AddList(QWidget* form, const char* name, const Twips& box);
 
-} // namespace shipcard
+} // namespace formkit

@@ -11,7 +11,7 @@
 #include <exception>
 #include <functional>
 
-namespace shipcard {
+namespace formkit {
 
 inline constexpr int kFailureStatus = 1;
 
@@ -49,4 +49,4 @@ template <typename Handler> void RunHandler(Handler&& handler) noexcept {
     }
 }
 
-} // namespace shipcard
+} // namespace formkit

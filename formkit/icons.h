@@ -2,11 +2,11 @@
 
 #include <QIcon>
 
-namespace shipcard {
+namespace formkit {
 
 // Our own pictures, drawn as SVG and built into the programs.
 QIcon ShipsIcon();          // a starship over a planet: the Ships window and launcher
 QIcon HullcardIcon();       // a ship card: the Hullcard window
 QIcon CloseButtonPicture(); // a green cross: Hullcard's close button
 
-} // namespace shipcard
+} // namespace formkit
