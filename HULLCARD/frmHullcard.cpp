@@ -24,6 +24,7 @@ namespace {
 using formkit::Face;
 using formkit::LabelRow;
 using formkit::Twips;
+using shipcard::CardElements;
 namespace caption = shipcard::caption;
 
 constexpr Twips kClientArea{0, 0, 6885, 6075};
@@ -31,33 +32,33 @@ constexpr Twips kCmdAction{5940, 180, 795, 555};
 constexpr Twips kImgShip{2520, 120, 1815, 1455};
 
 // clang-format off
-constexpr LabelRow kLabels[] = {
-    {"lblBeam",   {120, 360, 2295, 255},   formkit::kGreen,  Face::Tnr12},
-    {"lblTorp",   {120, 720, 2295, 255},   formkit::kGreen,  Face::Tnr12},
-    {"Label2",    {120, 1200, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kMass},
-    {"lblMass",   {1440, 1200, 855, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label5",    {120, 1440, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kCargo},
-    {"lblCargo",  {1440, 1440, 855, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label6",    {120, 1680, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kFuel},
-    {"lblFuel",   {1440, 1680, 855, 255},  formkit::kGreen,  Face::Tnr975},
-    {"lblHull",   {2760, 1680, 3855, 255}, formkit::kYellow, Face::Tnr975},
-    {"Label7",    {120, 1920, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kEngines},
-    {"lblEngine", {1440, 1920, 855, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label9",    {120, 2160, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kTech},
-    {"lblTech",   {1440, 2160, 855, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label10",   {120, 2400, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kCrew},
-    {"lblCrew",   {1440, 2400, 855, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label11",   {120, 2640, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kCost},
-    {"lblCost",   {1440, 2640, 855, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label8",    {1320, 3360, 2295, 255}, formkit::kBlue,   Face::Tnr975, caption::kOres, Qt::AlignHCenter},
-    {"Label1",    {1320, 3600, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kDuranium},
-    {"lblEleD",   {2760, 3600, 855, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label3",    {1320, 3840, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kTritanium},
-    {"lblEleT",   {2760, 3840, 855, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label4",    {1320, 4080, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kMolybdenum},
-    {"lblEleM",   {2760, 4080, 855, 255},  formkit::kGreen,  Face::Tnr975},
-    {"lblCloak",  {1320, 4440, 2415, 255}, formkit::kRed,    Face::Tnr975, caption::kCloak},
-    {"lblInfo",   {240, 4800, 6375, 1095}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignLeft, true},
+constexpr formkit::BoundLabelRow<CardElements> kLabels[] = {
+    {{"lblBeam",   {120, 360, 2295, 255},   formkit::kGreen,  Face::Tnr12}, &CardElements::lblBeam},
+    {{"lblTorp",   {120, 720, 2295, 255},   formkit::kGreen,  Face::Tnr12}, &CardElements::lblTorp},
+    {{"Label2",    {120, 1200, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kMass}, nullptr},
+    {{"lblMass",   {1440, 1200, 855, 255},  formkit::kGreen,  Face::Tnr975}, &CardElements::lblMass},
+    {{"Label5",    {120, 1440, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kCargo}, nullptr},
+    {{"lblCargo",  {1440, 1440, 855, 255},  formkit::kGreen,  Face::Tnr975}, &CardElements::lblCargo},
+    {{"Label6",    {120, 1680, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kFuel}, nullptr},
+    {{"lblFuel",   {1440, 1680, 855, 255},  formkit::kGreen,  Face::Tnr975}, &CardElements::lblFuel},
+    {{"lblHull",   {2760, 1680, 3855, 255}, formkit::kYellow, Face::Tnr975}, &CardElements::lblHull},
+    {{"Label7",    {120, 1920, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kEngines}, nullptr},
+    {{"lblEngine", {1440, 1920, 855, 255},  formkit::kGreen,  Face::Tnr975}, &CardElements::lblEngine},
+    {{"Label9",    {120, 2160, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kTech}, nullptr},
+    {{"lblTech",   {1440, 2160, 855, 255},  formkit::kGreen,  Face::Tnr975}, &CardElements::lblTech},
+    {{"Label10",   {120, 2400, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kCrew}, nullptr},
+    {{"lblCrew",   {1440, 2400, 855, 255},  formkit::kGreen,  Face::Tnr975}, &CardElements::lblCrew},
+    {{"Label11",   {120, 2640, 1215, 255},  formkit::kSilver, Face::Tnr975, caption::kCost}, nullptr},
+    {{"lblCost",   {1440, 2640, 855, 255},  formkit::kGreen,  Face::Tnr975}, &CardElements::lblCost},
+    {{"Label8",    {1320, 3360, 2295, 255}, formkit::kBlue,   Face::Tnr975, caption::kOres, Qt::AlignHCenter}, nullptr},
+    {{"Label1",    {1320, 3600, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kDuranium}, nullptr},
+    {{"lblEleD",   {2760, 3600, 855, 255},  formkit::kGreen,  Face::Tnr975}, &CardElements::lblEleD},
+    {{"Label3",    {1320, 3840, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kTritanium}, nullptr},
+    {{"lblEleT",   {2760, 3840, 855, 255},  formkit::kGreen,  Face::Tnr975}, &CardElements::lblEleT},
+    {{"Label4",    {1320, 4080, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kMolybdenum}, nullptr},
+    {{"lblEleM",   {2760, 4080, 855, 255},  formkit::kGreen,  Face::Tnr975}, &CardElements::lblEleM},
+    {{"lblCloak",  {1320, 4440, 2415, 255}, formkit::kRed,    Face::Tnr975, caption::kCloak}, &CardElements::lblCloak},
+    {{"lblInfo",   {240, 4800, 6375, 1095}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignLeft, true}, &CardElements::notes},
 };
 // clang-format on
 
@@ -88,14 +89,12 @@ frmHullcard::frmHullcard(std::string programFolder, std::string commandLine, QWi
     connect(cmdAction0_, &QPushButton::clicked, this,
             [this] { formkit::RunHandler([this] { cmdAction_Click(0); }); });
 
-    formkit::AddPictureBox(this, "imgShip", kImgShip)->hide();
-    for (const LabelRow& row : kLabels) {
-        formkit::AddLabel(this, row);
-    }
+    card_.imgShip = formkit::AddPictureBox(this, "imgShip", kImgShip);
+    card_.imgShip->hide();
+    formkit::AddLabels(this, kLabels, card_);
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        formkit::AddLabel(this, RaceLabel(race));
+        card_.lblRace[static_cast<std::size_t>(race)] = formkit::AddLabel(this, RaceLabel(race));
     }
-    card_ = shipcard::FindCardElements(this, "lblInfo", nullptr);
 
     const QRect client = formkit::ToPixels(kClientArea);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -108,7 +107,10 @@ void frmHullcard::Form_Load() {
     BitmapDir = gamedata::BitmapDirOf(DataDir, "bmp");
     CurrentHull = ParseHullArgument(commandLine_);
     RaceHulls = gamedata::ReadRaceHullTable(DataDir);
-    Hull = shipcard::ShowShip(card_, DataDir, BitmapDir, CurrentHull, RaceHulls);
+    shipcard::ShownShip shown =
+        shipcard::ShowShip(card_, DataDir, BitmapDir, CurrentHull, RaceHulls);
+    Hull = std::move(shown.hull);
+    Shown = std::move(shown.card);
 }
 
 void frmHullcard::Form_KeyDown(int KeyCode, int /*Shift*/) {

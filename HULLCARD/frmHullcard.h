@@ -2,6 +2,7 @@
 
 #include "gamedata/hull_record.h"
 #include "gamedata/race_hull_table.h"
+#include "shipcard/card_content.h"
 #include "shipcard/card_elements.h"
 
 #include <QPointer>
@@ -36,6 +37,7 @@ public:
     std::int16_t CurrentHull = 0;
     gamedata::HullRecord Hull;
     gamedata::RaceHullTable RaceHulls;
+    shipcard::CardContent Shown; // the card on show
 
 protected:
     // Every key reaches the window before the element that has the focus.

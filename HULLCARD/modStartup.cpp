@@ -3,6 +3,7 @@
 #include "HULLCARD/hull_argument.h"
 #include "formkit/failure.h"
 #include "formkit/look.h"
+#include "formkit/main_window.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/paths.h"
 
@@ -12,18 +13,23 @@ namespace hullcard {
 
 namespace {
 
-// The hull number decides before anything of Qt starts; an overflow is a
-// failure to report, which needs the application.
+// The hull number decides before anything of Qt starts; an overflow, or a
+// program folder that cannot be found, is a failure to report, which needs
+// the application.
 struct StartDecision {
     bool open = false;
+    std::string programFolder;
     std::string failure;
 };
 
 StartDecision Decide(const std::string& commandLine) {
     try {
-        return {ParseHullArgument(commandLine) > 0, {}};
+        if (ParseHullArgument(commandLine) <= 0) {
+            return {};
+        }
+        return {true, gamedata::ProgramFolder(), {}};
     } catch (const gamedata::GameDataError& error) {
-        return {false, error.what()};
+        return {false, {}, error.what()};
     }
 }
 
@@ -31,12 +37,7 @@ StartDecision Decide(const std::string& commandLine) {
 
 std::unique_ptr<frmHullcard> ShowMainWindow(const std::string& programFolder,
                                             const std::string& commandLine) {
-    auto form = std::make_unique<frmHullcard>(programFolder, commandLine);
-    formkit::RunHandler([&] { form->Form_Load(); });
-    if (!formkit::HasFailed()) {
-        form->show();
-    }
-    return form;
+    return formkit::ShowLoadedWindow<frmHullcard>(programFolder, commandLine);
 }
 
 int StartHullcard(int argc, char** argv) {
@@ -52,8 +53,7 @@ int StartHullcard(int argc, char** argv) {
         return formkit::kFailureStatus;
     }
     formkit::InstallFontSubstitutes();
-    std::unique_ptr<frmHullcard> form;
-    formkit::RunHandler([&] { form = ShowMainWindow(gamedata::ProgramFolder(), commandLine); });
+    const std::unique_ptr<frmHullcard> form = ShowMainWindow(decision.programFolder, commandLine);
     if (formkit::HasFailed()) {
         return formkit::kFailureStatus;
     }

@@ -1,17 +1,17 @@
 #include "SHIPS/frmShipsList.h"
 
+#include "SHIPS/race_pictures.h"
 #include "SHIPS/ship_entry.h"
 #include "formkit/failure.h"
 #include "formkit/form_layout.h"
 #include "formkit/icons.h"
 #include "formkit/picture.h"
-#include "gamedata/game_data_error.h"
-#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
 #include "shipcard/card_captions.h"
 #include "shipcard/card_colours.h"
 #include "shipcard/card_text.h"
+#include "shipcard/hull_table.h"
 #include "shipcard/show_ship.h"
 
 #include <QClipboard>
@@ -39,35 +39,35 @@ constexpr Twips kLstShips{5460, 60, 3975, 3960};
 constexpr Twips kLstRace{60, 3540, 1455, 2400};
 
 // clang-format off
-constexpr LabelRow kLabels[] = {
-    {"lblBeam",      {3660, 780, 1755, 255},  formkit::kGreen,  Face::Tnr975},
-    {"lblTorp",      {3660, 1140, 1755, 255}, formkit::kGreen,  Face::Tnr975},
-    {"lblHull",      {1560, 1500, 3855, 255}, formkit::kYellow, Face::Tnr975},
-    {"Label2",       {60, 1800, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kMass},
-    {"lblMass",      {1320, 1800, 675, 255},  formkit::kGreen,  Face::Tnr975},
-    {"lblNumber",    {4140, 1800, 1275, 255}, formkit::kGreen,  Face::WindowDefault},
-    {"Label5",       {60, 2040, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCargo},
-    {"lblCargo",     {1320, 2040, 675, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label6",       {60, 2280, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kFuel},
-    {"lblFuel",      {1320, 2280, 675, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label7",       {60, 2520, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kEngines},
-    {"lblEngine",    {1320, 2520, 675, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label9",       {60, 2760, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kTech},
-    {"lblTech",      {1320, 2760, 675, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label10",      {60, 3000, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCrew},
-    {"lblCrew",      {1320, 3000, 675, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label11",      {60, 3240, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCost},
-    {"lblCost",      {1320, 3240, 675, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label8",       {1980, 3480, 2115, 255}, formkit::kBlue,   Face::Tnr975, caption::kOres, Qt::AlignHCenter},
-    {"Label1",       {1980, 3720, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kDuranium},
-    {"lblEleD",      {3360, 3720, 735, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label3",       {1980, 3960, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kTritanium},
-    {"lblEleT",      {3360, 3960, 735, 255},  formkit::kGreen,  Face::Tnr975},
-    {"Label4",       {1980, 4200, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kMolybdenum},
-    {"lblEleM",      {3360, 4200, 735, 255},  formkit::kGreen,  Face::Tnr975},
-    {"lblCopyright", {5460, 4020, 3975, 735}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignHCenter, true},
-    {"lblCloak",     {1680, 4500, 2415, 255}, formkit::kRed,    Face::Tnr975, caption::kCloak},
-    {"lblDetail",    {1560, 4800, 7815, 1155}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignLeft, true},
+constexpr formkit::BoundLabelRow<ShipsElements> kLabels[] = {
+    {{"lblBeam",      {3660, 780, 1755, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblBeam},
+    {{"lblTorp",      {3660, 1140, 1755, 255}, formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblTorp},
+    {{"lblHull",      {1560, 1500, 3855, 255}, formkit::kYellow, Face::Tnr975}, &ShipsElements::lblHull},
+    {{"Label2",       {60, 1800, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kMass}, nullptr},
+    {{"lblMass",      {1320, 1800, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblMass},
+    {{"lblNumber",    {4140, 1800, 1275, 255}, formkit::kGreen,  Face::WindowDefault}, &ShipsElements::lblNumber},
+    {{"Label5",       {60, 2040, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCargo}, nullptr},
+    {{"lblCargo",     {1320, 2040, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblCargo},
+    {{"Label6",       {60, 2280, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kFuel}, nullptr},
+    {{"lblFuel",      {1320, 2280, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblFuel},
+    {{"Label7",       {60, 2520, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kEngines}, nullptr},
+    {{"lblEngine",    {1320, 2520, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblEngine},
+    {{"Label9",       {60, 2760, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kTech}, nullptr},
+    {{"lblTech",      {1320, 2760, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblTech},
+    {{"Label10",      {60, 3000, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCrew}, nullptr},
+    {{"lblCrew",      {1320, 3000, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblCrew},
+    {{"Label11",      {60, 3240, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCost}, nullptr},
+    {{"lblCost",      {1320, 3240, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblCost},
+    {{"Label8",       {1980, 3480, 2115, 255}, formkit::kBlue,   Face::Tnr975, caption::kOres, Qt::AlignHCenter}, nullptr},
+    {{"Label1",       {1980, 3720, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kDuranium}, nullptr},
+    {{"lblEleD",      {3360, 3720, 735, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblEleD},
+    {{"Label3",       {1980, 3960, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kTritanium}, nullptr},
+    {{"lblEleT",      {3360, 3960, 735, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblEleT},
+    {{"Label4",       {1980, 4200, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kMolybdenum}, nullptr},
+    {{"lblEleM",      {3360, 4200, 735, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblEleM},
+    {{"lblCopyright", {5460, 4020, 3975, 735}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignHCenter, true}, &ShipsElements::lblCopyright},
+    {{"lblCloak",     {1680, 4500, 2415, 255}, formkit::kRed,    Face::Tnr975, caption::kCloak}, &ShipsElements::lblCloak},
+    {{"lblDetail",    {1560, 4800, 7815, 1155}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignLeft, true}, &ShipsElements::notes},
 };
 // clang-format on
 
@@ -121,16 +121,15 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
     imgRace = formkit::AddPictureBox(this, "imgRace", kImgRace);
     imgSim = formkit::AddPictureBox(this, "imgSim", kImgSim);
     lstShips = formkit::AddList(this, "lstShips", kLstShips);
-    formkit::AddPictureBox(this, "imgShip", kImgShip)->hide();
-    for (const LabelRow& row : kLabels) {
-        formkit::AddLabel(this, row);
-    }
+    elements_.imgShip = formkit::AddPictureBox(this, "imgShip", kImgShip);
+    elements_.imgShip->hide();
+    formkit::AddLabels(this, kLabels, elements_);
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        formkit::AddLabel(this, RaceLabel(race));
+        elements_.lblRace[static_cast<std::size_t>(race)] =
+            formkit::AddLabel(this, RaceLabel(race));
     }
     lstRace = formkit::AddList(this, "lstRace", kLstRace);
-    lblCopyright = findChild<QLabel*>(QStringLiteral("lblCopyright"));
-    card_ = shipcard::FindCardElements(this, "lblDetail", "lblNumber");
+    lblCopyright = elements_.lblCopyright;
 
     OnSelection(lstRace, [this] { lstRace_Click(); });
     OnSelection(lstShips, [this] { lstShips_Click(); });
@@ -139,6 +138,9 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
 
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, [this] { CopyCardToClipboard(); });
+    auto* copyTable = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    connect(copyTable, &QShortcut::activated, this,
+            [this] { formkit::RunHandler([this] { CopyHullTableToClipboard(); }); });
 
     const QRect client = formkit::ToPixels(kClientArea);
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -170,7 +172,7 @@ void frmShipsList::lstRace_Click() {
         // previous race's hull stays on the card.
         CurrentHull = 0;
         Hull = {};
-        shipcard::ClearCard(card_, DataDir);
+        Shown = shipcard::ClearCard(elements_, DataDir);
         return;
     }
     lstShips->setCurrentRow(0);
@@ -182,15 +184,10 @@ void frmShipsList::ShowRace() {
     LoadRacePicture(imgSim, BitmapDir, pictures.sim, raceName + QStringLiteral(", first picture"));
     LoadRacePicture(imgRace, BitmapDir, pictures.race,
                     raceName + QStringLiteral(", second picture"));
+    gamedata::CheckListedHulls(RaceHulls, CurrentRace, DataDir);
     lstShips->clear();
     for (int slot = 1; slot <= gamedata::kSlotCount; ++slot) {
         const std::int16_t hull = RaceHulls.HullAt(CurrentRace, slot);
-        if (hull > gamedata::kHullCount) {
-            throw gamedata::GameDataError(
-                gamedata::ResolveNameCase(DataDir + gamedata::kRaceHullFileName),
-                "race " + std::to_string(CurrentRace) + ", slot " + std::to_string(slot) +
-                    " holds hull " + std::to_string(hull) + ", but hulls run from 1 to 105");
-        }
         if (hull > 0) {
             lstShips->addItem(ShipEntry(slot, HullNames[static_cast<std::size_t>(hull)]));
         }
@@ -198,16 +195,24 @@ void frmShipsList::ShowRace() {
 }
 
 void frmShipsList::CopyCardToClipboard() const {
-    const QString text = shipcard::CardAsText(card_);
+    const QString text = shipcard::CardAsText(Shown);
     if (!text.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
     }
 }
 
+void frmShipsList::CopyHullTableToClipboard() const {
+    QGuiApplication::clipboard()->setText(shipcard::FormatHullTable(
+        shipcard::ReadHullTable(DataDir, RaceHulls), shipcard::TableFormat::Tsv));
+}
+
 void frmShipsList::lstShips_Click() {
     const std::int16_t slot = SlotOfEntry(lstShips->item(SelectedIndex(lstShips))->text());
     CurrentHull = RaceHulls.HullAt(CurrentRace, slot);
-    Hull = shipcard::ShowShip(card_, DataDir, BitmapDir, CurrentHull, RaceHulls);
+    shipcard::ShownShip shown =
+        shipcard::ShowShip(elements_, DataDir, BitmapDir, CurrentHull, RaceHulls);
+    Hull = std::move(shown.hull);
+    Shown = std::move(shown.card);
 }
 
 } // namespace ships

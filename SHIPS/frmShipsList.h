@@ -2,6 +2,7 @@
 
 #include "gamedata/hull_record.h"
 #include "gamedata/race_hull_table.h"
+#include "shipcard/card_content.h"
 #include "shipcard/card_elements.h"
 
 #include <QString>
@@ -15,6 +16,11 @@ class QLabel;
 class QListWidget;
 
 namespace ships {
+
+// The window's elements that its code fills: the card's, and the banner.
+struct ShipsElements : shipcard::CardElements {
+    QLabel* lblCopyright = nullptr;
+};
 
 // The one window of Ships: the eleven races, the hulls the chosen race can
 // build, and the ship card of the chosen hull.
@@ -31,8 +37,10 @@ public:
 
     // Ctrl+C: the card on show, as plain text.
     void CopyCardToClipboard() const;
+    // Ctrl+Shift+C: every hull's card, read afresh, as a tab-separated table.
+    void CopyHullTableToClipboard() const;
 
-    const shipcard::CardElements& card() const { return card_; }
+    const shipcard::CardElements& card() const { return elements_; }
 
     std::string DataDir;
     std::string BitmapDir;
@@ -41,6 +49,7 @@ public:
     gamedata::HullRecord Hull;
     std::array<QString, gamedata::kHullCount + 1> HullNames; // by hull number; 0 stays empty
     gamedata::RaceHullTable RaceHulls;
+    shipcard::CardContent Shown; // the card on show
 
     QListWidget* lstRace = nullptr;
     QListWidget* lstShips = nullptr;
@@ -50,7 +59,7 @@ public:
 
 private:
     std::string programFolder_;
-    shipcard::CardElements card_;
+    ShipsElements elements_;
 };
 
 // The selected entry's index, or -1 when nothing is selected.

@@ -2,6 +2,7 @@
 
 #include "formkit/failure.h"
 #include "formkit/look.h"
+#include "formkit/main_window.h"
 #include "gamedata/file_bytes.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/paths.h"
@@ -16,12 +17,7 @@ bool HasFirstPicture(const std::string& programFolder) {
 }
 
 std::unique_ptr<frmShipsList> ShowMainWindow(const std::string& programFolder) {
-    auto form = std::make_unique<frmShipsList>(programFolder);
-    formkit::RunHandler([&] { form->Form_Load(); });
-    if (!formkit::HasFailed()) {
-        form->show();
-    }
-    return form;
+    return formkit::ShowLoadedWindow<frmShipsList>(programFolder);
 }
 
 int StartShips(int argc, char** argv) {

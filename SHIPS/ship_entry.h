@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
 namespace ships {
@@ -14,14 +13,5 @@ QString ShipEntry(int slot, const QString& hullName);
 // The slot a line of the ship list stands for, read back from its text: the
 // number in its second and third characters.
 std::int16_t SlotOfEntry(const QString& entry);
-
-// The two pictures of a race: imgSim shows the first, imgRace the second.
-struct RacePictures {
-    int sim;
-    int race;
-};
-
-// The pictures of race 1-11.
-RacePictures RacePicturesOf(int race);
 
 } // namespace ships

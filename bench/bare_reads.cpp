@@ -1,5 +1,6 @@
 #include "bare_reads.h"
 
+#include "SHIPS/race_pictures.h"
 #include "SHIPS/ship_entry.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/name_case.h"

@@ -68,9 +68,9 @@ void CardUpdateFloor(benchmark::State& state, Paint paint, Reads reads) {
     std::vector<bench::CardSnapshot> cards;
     std::vector<bench::FileReads> files;
     for (const std::int16_t hull : bench::ListedHulls(window->RaceHulls)) {
-        shipcard::ShowShip(window->card(), window->DataDir, window->BitmapDir, hull,
-                           window->RaceHulls);
-        cards.push_back(bench::TakeSnapshot(window->card()));
+        const shipcard::ShownShip shown = shipcard::ShowShip(
+            window->card(), window->DataDir, window->BitmapDir, hull, window->RaceHulls);
+        cards.push_back(bench::TakeSnapshot(window->card(), shown.card));
         files.push_back(bench::CardReads(window->DataDir, window->BitmapDir, hull));
     }
     std::vector<std::byte> buffer;

@@ -76,7 +76,7 @@ void HullcardLoadFloor(benchmark::State& state, Reads reads) {
     const std::string folder = bench::DemoFolder();
     hullcard::frmHullcard loaded(folder, kHullcardCommandLine);
     loaded.Form_Load();
-    const bench::CardSnapshot card = bench::TakeSnapshot(loaded.card());
+    const bench::CardSnapshot card = bench::TakeSnapshot(loaded.card(), loaded.Shown);
     const bench::FileReads files =
         bench::HullcardLoadReads(loaded.DataDir, loaded.BitmapDir, loaded.CurrentHull);
     std::vector<std::byte> buffer;

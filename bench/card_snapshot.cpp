@@ -12,7 +12,7 @@ std::array<QLabel*, 10> FigureLabels(const shipcard::CardElements& card) {
             card.lblCrew, card.lblCost,  card.lblEleD, card.lblEleT,   card.lblEleM};
 }
 
-CardSnapshot TakeSnapshot(const shipcard::CardElements& card) {
+CardSnapshot TakeSnapshot(const shipcard::CardElements& card, const shipcard::CardContent& shown) {
     CardSnapshot values;
     if (card.lblNumber != nullptr) {
         values.number = card.lblNumber->text();
@@ -21,8 +21,8 @@ CardSnapshot TakeSnapshot(const shipcard::CardElements& card) {
     values.pictureName = card.imgShip->accessibleName();
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
         const QLabel* label = card.lblRace[static_cast<std::size_t>(race)];
-        values.races[static_cast<std::size_t>(race)] = {label->text(),
-                                                        shipcard::ShowsAvailable(label)};
+        values.races[static_cast<std::size_t>(race)] = {
+            label->text(), shown.races[static_cast<std::size_t>(race)].canBuild};
     }
     values.beam = card.lblBeam->text();
     values.torp = card.lblTorp->text();

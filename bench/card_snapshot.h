@@ -3,6 +3,7 @@
 // The floor of a card update: everything shipcard::ShowShip does to the
 // widgets, from values taken beforehand, with no file read and no decoding.
 
+#include "shipcard/card_content.h"
 #include "shipcard/card_elements.h"
 
 #include <QPixmap>
@@ -33,7 +34,8 @@ struct CardSnapshot {
 
 std::array<QLabel*, 10> FigureLabels(const shipcard::CardElements& card);
 
-CardSnapshot TakeSnapshot(const shipcard::CardElements& card);
+// `shown` tells which races the card shows as able to build the hull.
+CardSnapshot TakeSnapshot(const shipcard::CardElements& card, const shipcard::CardContent& shown);
 
 // The same widget calls as ShowShip, in the same order, from the snapshot.
 void ShowFromMemory(const shipcard::CardElements& card, const CardSnapshot& values);

@@ -41,7 +41,7 @@ ShipsSnapshot TakeSnapshot(const ships::frmShipsList& window) {
     values.shipEntries = EntriesOf(window.lstShips);
     values.currentHull = window.CurrentHull;
     values.hull = window.Hull;
-    values.card = TakeSnapshot(window.card());
+    values.card = TakeSnapshot(window.card(), window.Shown);
     return values;
 }
 

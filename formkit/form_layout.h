@@ -8,6 +8,8 @@
 #include <QRect>
 #include <Qt>
 
+#include <cstddef>
+
 class QLabel;
 class QListWidget;
 class QWidget;
@@ -37,6 +39,25 @@ struct LabelRow {
 };
 
 QLabel* AddLabel(QWidget* form, const LabelRow& row);
+
+// A row of a window's label table and the member of the window's element set
+// that keeps the label it creates (none for a fixed caption).
+template <typename Elements> struct BoundLabelRow {
+    LabelRow label;
+    QLabel* Elements::*element = nullptr;
+};
+
+// Creates the labels of a table in its order, keeping each pointer where its
+// row says.
+template <typename Elements, std::size_t N>
+void AddLabels(QWidget* form, const BoundLabelRow<Elements> (&rows)[N], Elements& elements) {
+    for (const BoundLabelRow<Elements>& row : rows) {
+        QLabel* label = AddLabel(form, row.label);
+        if (row.element != nullptr) {
+            elements.*row.element = label;
+        }
+    }
+}
 
 // A picture box: shows a picture at the picture's own size.
 QLabel* AddPictureBox(QWidget* form, const char* name, const Twips& box);

@@ -10,21 +10,21 @@ namespace gamedata {
 HullRecord DecodeHullRecord(std::span<const std::byte, kHullRecordSize> bytes) {
     HullRecord record;
     record.Name = DecodeWindows1252(bytes.first<kHullNameWidth>());
-    record.Picture = Le16(bytes, 30);
-    record.Unused = Le16(bytes, 32);
-    record.Tritanium = Le16(bytes, 34);
-    record.Duranium = Le16(bytes, 36);
-    record.Molybdenum = Le16(bytes, 38);
-    record.FuelTank = Le16(bytes, 40);
-    record.CrewSize = Le16(bytes, 42);
-    record.Engines = Le16(bytes, 44);
-    record.Mass = Le16(bytes, 46);
-    record.TechLevel = Le16(bytes, 48);
-    record.CargoRoom = Le16(bytes, 50);
-    record.FighterBays = Le16(bytes, 52);
-    record.TorpTubes = Le16(bytes, 54);
-    record.BeamWeapons = Le16(bytes, 56);
-    record.HullCost = Le16(bytes, 58);
+    record.Picture = Le16(bytes, hull_field::kPicture);
+    record.Unused = Le16(bytes, hull_field::kUnused);
+    record.Tritanium = Le16(bytes, hull_field::kTritanium);
+    record.Duranium = Le16(bytes, hull_field::kDuranium);
+    record.Molybdenum = Le16(bytes, hull_field::kMolybdenum);
+    record.FuelTank = Le16(bytes, hull_field::kFuelTank);
+    record.CrewSize = Le16(bytes, hull_field::kCrewSize);
+    record.Engines = Le16(bytes, hull_field::kEngines);
+    record.Mass = Le16(bytes, hull_field::kMass);
+    record.TechLevel = Le16(bytes, hull_field::kTechLevel);
+    record.CargoRoom = Le16(bytes, hull_field::kCargoRoom);
+    record.FighterBays = Le16(bytes, hull_field::kFighterBays);
+    record.TorpTubes = Le16(bytes, hull_field::kTorpTubes);
+    record.BeamWeapons = Le16(bytes, hull_field::kBeamWeapons);
+    record.HullCost = Le16(bytes, hull_field::kHullCost);
     return record;
 }
 

@@ -12,6 +12,28 @@ inline constexpr int kHullCount = 105;
 inline constexpr std::size_t kHullRecordSize = 60;
 inline constexpr std::size_t kHullNameWidth = 30;
 
+// Byte offsets of the record's fields, each a signed 16-bit value after the
+// name; bytes 32-33 hold a value no program shows.
+namespace hull_field {
+inline constexpr std::size_t kPicture = 30;
+inline constexpr std::size_t kUnused = 32;
+inline constexpr std::size_t kTritanium = 34;
+inline constexpr std::size_t kDuranium = 36;
+inline constexpr std::size_t kMolybdenum = 38;
+inline constexpr std::size_t kFuelTank = 40;
+inline constexpr std::size_t kCrewSize = 42;
+inline constexpr std::size_t kEngines = 44;
+inline constexpr std::size_t kMass = 46;
+inline constexpr std::size_t kTechLevel = 48;
+inline constexpr std::size_t kCargoRoom = 50;
+inline constexpr std::size_t kFighterBays = 52;
+inline constexpr std::size_t kTorpTubes = 54;
+inline constexpr std::size_t kBeamWeapons = 56;
+inline constexpr std::size_t kHullCost = 58;
+} // namespace hull_field
+static_assert(hull_field::kPicture == kHullNameWidth);
+static_assert(hull_field::kHullCost + 2 == kHullRecordSize);
+
 // One 60-byte record of HULLSPEC.DAT, fields in file order. The file keeps
 // Tritanium before Duranium although the card lists Duranium first.
 struct HullRecord {

@@ -45,13 +45,15 @@ LeadingNumber ReadLeadingNumber(std::string_view text) {
 }
 
 std::int16_t RoundToInt16(const LeadingNumber& number, std::string_view what) {
+    static const std::string kRange = std::to_string(std::numeric_limits<std::int16_t>::min()) +
+                                      " to " +
+                                      std::to_string(std::numeric_limits<std::int16_t>::max());
     // The default rounding mode takes halves to the even neighbour.
     const double rounded = std::nearbyint(number.value);
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
           rounded <= std::numeric_limits<std::int16_t>::max())) {
         throw gamedata::GameDataError({}, "overflow: " + std::string(what) + " " +
-                                              std::string(number.text) +
-                                              " lies outside -32768 to 32767");
+                                              std::string(number.text) + " lies outside " + kRange);
     }
     return static_cast<std::int16_t>(rounded);
 }

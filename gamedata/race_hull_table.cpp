@@ -2,17 +2,25 @@
 
 #include "gamedata/file_bytes.h"
 #include "gamedata/game_data_error.h"
+#include "gamedata/hull_record.h"
 #include "gamedata/little_endian.h"
+#include "gamedata/name_case.h"
 
 #include <algorithm>
 
 namespace gamedata {
 
+namespace {
+
+const std::string kTableBounds =
+    "races 1 to " + std::to_string(kRaceCount) + ", slots 1 to " + std::to_string(kSlotCount);
+
+} // namespace
+
 std::int16_t RaceHullTable::HullAt(int race, int slot) const {
     if (race < 1 || race > kRaceCount || slot < 1 || slot > kSlotCount) {
-        throw GameDataError({},
-                            "race " + std::to_string(race) + ", slot " + std::to_string(slot) +
-                                " lies outside the race hull table (races 1 to 11, slots 1 to 20)");
+        throw GameDataError({}, "race " + std::to_string(race) + ", slot " + std::to_string(slot) +
+                                    " lies outside the race hull table (" + kTableBounds + ")");
     }
     return Hulls[race][slot];
 }
@@ -26,12 +34,16 @@ bool RaceHullTable::RaceBuilds(int race, std::int16_t hullNumber) const {
     return std::find(slots.begin() + 1, slots.end(), hullNumber) != slots.end();
 }
 
+std::size_t SlotOffset(int race, int slot) {
+    return static_cast<std::size_t>(race - 1) * kRaceRowSize +
+           static_cast<std::size_t>(slot - 1) * kSlotSize;
+}
+
 RaceHullTable DecodeRaceHullTable(std::span<const std::byte, kRaceHullTableSize> bytes) {
     RaceHullTable table;
     for (int race = 1; race <= kRaceCount; ++race) {
         for (int slot = 1; slot <= kSlotCount; ++slot) {
-            const auto offset = static_cast<std::size_t>((race - 1) * 40 + (slot - 1) * 2);
-            table.Hulls[race][slot] = Le16(bytes, offset);
+            table.Hulls[race][slot] = Le16(bytes, SlotOffset(race, slot));
         }
     }
     return table;
@@ -41,6 +53,18 @@ RaceHullTable ReadRaceHullTable(const std::string& dataDir) {
     const std::vector<std::byte> bytes =
         ReadFileBytes(dataDir + kRaceHullFileName, 0, kRaceHullTableSize, "the race hull table");
     return DecodeRaceHullTable(std::span<const std::byte, kRaceHullTableSize>(bytes));
+}
+
+void CheckListedHulls(const RaceHullTable& table, int race, const std::string& dataDir) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const std::int16_t hull = table.HullAt(race, slot);
+        if (hull > kHullCount) {
+            throw GameDataError(ResolveNameCase(dataDir + kRaceHullFileName),
+                                "race " + std::to_string(race) + ", slot " + std::to_string(slot) +
+                                    " holds hull " + std::to_string(hull) +
+                                    ", but hulls run from 1 to " + std::to_string(kHullCount));
+        }
+    }
 }
 
 } // namespace gamedata

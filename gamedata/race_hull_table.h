@@ -11,7 +11,9 @@ namespace gamedata {
 inline constexpr const char* kRaceHullFileName = "TRUEHULL.DAT";
 inline constexpr int kRaceCount = 11;
 inline constexpr int kSlotCount = 20;
-inline constexpr std::size_t kRaceHullTableSize = kRaceCount * kSlotCount * 2;
+inline constexpr std::size_t kSlotSize = 2; // one signed 16-bit hull number
+inline constexpr std::size_t kRaceRowSize = kSlotCount * kSlotSize;
+inline constexpr std::size_t kRaceHullTableSize = kRaceCount * kRaceRowSize;
 
 // TRUEHULL.DAT: for each race the hull number it builds in each of its
 // twenty slots; a value not above 0 marks an empty slot.
@@ -28,10 +30,18 @@ struct RaceHullTable {
     bool operator==(const RaceHullTable&) const = default;
 };
 
+// Byte offset of race r's slot s (both from 1) in the file.
+std::size_t SlotOffset(int race, int slot);
+
 // Decodes the 440 bytes of the table: race-major, 40 bytes a race.
 RaceHullTable DecodeRaceHullTable(std::span<const std::byte, kRaceHullTableSize> bytes);
 
 // Reads DataDir + TRUEHULL.DAT.
 RaceHullTable ReadRaceHullTable(const std::string& dataDir);
+
+// A slot holding a number above the last hull names no hull the game has: the
+// table is damaged. Checks the slots of one race, in slot order, and throws a
+// GameDataError naming DataDir's TRUEHULL.DAT for the first such slot.
+void CheckListedHulls(const RaceHullTable& table, int race, const std::string& dataDir);
 
 } // namespace gamedata

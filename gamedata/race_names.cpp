@@ -2,35 +2,73 @@
 
 #include "gamedata/code_page.h"
 #include "gamedata/file_bytes.h"
-#include "gamedata/race_hull_table.h"
 
-#include <array>
-#include <cstdint>
+#include <span>
 
 namespace gamedata {
 
 namespace {
 
-struct NameBlock {
-    std::size_t width;
-    std::int64_t start;
-};
+constexpr std::int64_t BlockSize(std::size_t width) {
+    return static_cast<std::int64_t>(width) * kRaceCount;
+}
 
-// Indexed by kind; each block follows the one before it.
-constexpr std::array<NameBlock, 4> kBlocks = {{{0, 0}, {30, 0}, {20, 330}, {12, 550}}};
+constexpr RaceNameBlock kLongBlock{kLongRaceNameWidth, 0};
+constexpr RaceNameBlock kMediumBlock{kMediumRaceNameWidth,
+                                     kLongBlock.start + BlockSize(kLongBlock.width)};
+constexpr RaceNameBlock kShortBlock{kShortRaceNameWidth,
+                                    kMediumBlock.start + BlockSize(kMediumBlock.width)};
+
+bool IsKind(int kind) {
+    return kind >= kLongRaceName && kind <= kShortRaceName;
+}
+
+const char* KindWord(int kind) {
+    return kind == kLongRaceName ? "long" : kind == kMediumRaceName ? "medium" : "short";
+}
 
 } // namespace
 
+RaceNameBlock RaceNameBlockOf(int kind) {
+    switch (kind) {
+    case kLongRaceName:
+        return kLongBlock;
+    case kMediumRaceName:
+        return kMediumBlock;
+    case kShortRaceName:
+        return kShortBlock;
+    default:
+        return {0, 0};
+    }
+}
+
 std::u16string RaceName(const std::string& dataDir, int race, int kind) {
-    if (race < 1 || race > kRaceCount || kind < kLongRaceName || kind > kShortRaceName) {
+    if (race < 1 || race > kRaceCount || !IsKind(kind)) {
         return {};
     }
-    const NameBlock block = kBlocks[static_cast<std::size_t>(kind)];
+    const RaceNameBlock block = RaceNameBlockOf(kind);
     const std::int64_t offset = block.start + (race - 1) * static_cast<std::int64_t>(block.width);
     const std::vector<std::byte> bytes =
         ReadFileBytes(dataDir + kRaceNamesFileName, offset, block.width,
                       "the name of race " + std::to_string(race));
     return TrimBlanks(DecodeWindows1252(bytes));
+}
+
+RaceNameList RaceNames(const std::string& dataDir, int kind) {
+    RaceNameList names;
+    if (!IsKind(kind)) {
+        return names;
+    }
+    const RaceNameBlock block = RaceNameBlockOf(kind);
+    const std::vector<std::byte> bytes = ReadFileBytes(
+        dataDir + kRaceNamesFileName, block.start, static_cast<std::size_t>(BlockSize(block.width)),
+        std::string("the ") + KindWord(kind) + " race names");
+    const std::span<const std::byte> all(bytes);
+    for (int race = 1; race <= kRaceCount; ++race) {
+        names[static_cast<std::size_t>(race)] = TrimBlanks(DecodeWindows1252(
+            all.subspan(static_cast<std::size_t>(race - 1) * block.width, block.width)));
+    }
+    return names;
 }
 
 } // namespace gamedata

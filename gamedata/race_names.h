@@ -1,19 +1,44 @@
 #pragma once
 
+#include "gamedata/race_hull_table.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace gamedata {
 
 inline constexpr const char* kRaceNamesFileName = "RACE.NM";
 
-// RACE.NM holds three blocks of eleven space-padded names: long (30
-// characters), medium (20) and short (12). Both programs show the short ones.
+// RACE.NM holds three blocks of eleven space-padded names, one block after
+// the other and no header: long (30 characters), medium (20) and short (12).
+// Both programs show the short ones.
 inline constexpr int kLongRaceName = 1;
 inline constexpr int kMediumRaceName = 2;
 inline constexpr int kShortRaceName = 3;
 
+inline constexpr std::size_t kLongRaceNameWidth = 30;
+inline constexpr std::size_t kMediumRaceNameWidth = 20;
+inline constexpr std::size_t kShortRaceNameWidth = 12;
+
+// Where the names of one kind lie in the file.
+struct RaceNameBlock {
+    std::size_t width;  // bytes of one name
+    std::int64_t start; // byte offset of race 1's name
+};
+
+// The block of names of `kind` (1-3).
+RaceNameBlock RaceNameBlockOf(int kind);
+
 // The name of `race` (1-11) of the given kind (1-3), blanks removed at both
 // ends. A race or kind out of range gives the empty text and opens no file.
 std::u16string RaceName(const std::string& dataDir, int race, int kind);
+
+// All eleven names of one kind (1-3), indexed by race (index 0 stays empty),
+// blanks removed at both ends: one open and one read of the file's block of
+// that kind. A kind out of range gives eleven empty names and opens no file.
+using RaceNameList = std::array<std::u16string, kRaceCount + 1>;
+RaceNameList RaceNames(const std::string& dataDir, int kind);
 
 } // namespace gamedata

@@ -5,12 +5,12 @@
 #include <array>
 
 class QLabel;
-class QWidget;
 
 namespace shipcard {
 
 // The labels and the picture box that make up the ship card on a window.
-// Each window builds them from its own element table; the card only fills them.
+// Each window fills them in from its own element table as it creates the
+// elements; the card only paints them.
 struct CardElements {
     QLabel* lblHull = nullptr;
     QLabel* lblMass = nullptr;
@@ -32,11 +32,7 @@ struct CardElements {
     QLabel* lblNumber = nullptr; // picture number; not every window has one
 };
 
-// Collects the card's elements from a window by their names ("lblRace(1)" to
-// "lblRace(11)" for the race labels). `numberLabel` may be null.
-CardElements FindCardElements(const QWidget* form, const char* notesLabel, const char* numberLabel);
-
-// The object name of the label of race r.
+// The object name of the label of race r: "lblRace(1)" to "lblRace(11)".
 const char* RaceLabelName(int race);
 
 } // namespace shipcard

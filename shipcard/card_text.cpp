@@ -1,46 +1,53 @@
 #include "shipcard/card_text.h"
 
-#include "shipcard/show_ship.h"
+#include "shipcard/card_captions.h"
+#include "shipcard/hull_rules.h"
 
-#include <QLabel>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace shipcard {
 
-QString CardAsText(const CardElements& card) {
-    const QString name = card.lblHull->text().trimmed();
-    if (name.isEmpty()) {
+namespace {
+
+QString Line(const char* caption, std::int16_t figure) {
+    return QStringLiteral("%1: %2").arg(QLatin1String(caption), FigureText(figure));
+}
+
+} // namespace
+
+QString CardAsText(const CardContent& card) {
+    if (!card.showsHull()) {
         return {};
     }
-    QStringList lines{name};
-    for (const QLabel* weapons : {card.lblBeam, card.lblTorp}) {
-        if (!weapons->text().isEmpty()) {
-            lines << weapons->text().replace(QRegularExpression(QStringLiteral(" +:")),
-                                             QStringLiteral(": "));
-        }
+    QStringList lines{TrimmedName(card)};
+    // The same choice as the card's weapons lines: bays win over tubes.
+    if (card.beams > 0) {
+        lines << Line("Beam Weapons", card.beams);
     }
-    const std::pair<const char*, const QLabel*> figures[] = {
-        {"Mass", card.lblMass},      {"Cargo Room", card.lblCargo}, {"Fuel Tank", card.lblFuel},
-        {"Engines", card.lblEngine}, {"Tech Level", card.lblTech},  {"Crew Size", card.lblCrew},
-        {"Hull Cost", card.lblCost},
-    };
-    for (const auto& [caption, label] : figures) {
-        lines << QStringLiteral("%1: %2").arg(QLatin1String(caption), label->text());
+    if (card.bays > 0) {
+        lines << Line("Fighter Bays", card.bays);
+    } else if (card.tubes > 0) {
+        lines << Line("Torp Tubes", card.tubes);
     }
+    lines << Line("Mass", card.mass) << Line("Cargo Room", card.cargo)
+          << Line("Fuel Tank", card.fuel) << Line("Engines", card.engines)
+          << Line("Tech Level", card.tech) << Line("Crew Size", card.crew)
+          << Line("Hull Cost", card.cost);
     lines << QStringLiteral("Ore needed to build: Duranium %1, Tritanium %2, Molybdenum %3")
-                 .arg(card.lblEleD->text(), card.lblEleT->text(), card.lblEleM->text());
-    if (!card.lblCloak->isHidden()) {
-        lines << card.lblCloak->text();
+                 .arg(FigureText(card.duranium), FigureText(card.tritanium),
+                      FigureText(card.molybdenum));
+    if (card.cloak) {
+        lines << QString::fromUtf8(caption::kCloak);
     }
-    if (!card.notes->text().isEmpty()) {
-        lines << card.notes->text().replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!card.note.isEmpty()) {
+        QString note = card.note;
+        lines << note.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
     QStringList builders;
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        const QLabel* label = card.lblRace[static_cast<std::size_t>(race)];
-        if (ShowsAvailable(label)) {
-            builders << label->text();
+        const RaceOnCard& label = card.races[static_cast<std::size_t>(race)];
+        if (label.canBuild) {
+            builders << label.name;
         }
     }
     lines << (builders.isEmpty()

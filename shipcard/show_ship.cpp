@@ -1,13 +1,12 @@
 #include "shipcard/show_ship.h"
 
 #include "shipcard/card_colours.h"
+#include "shipcard/hull_rules.h"
 
 #include "formkit/look.h"
 #include "formkit/picture.h"
-#include "gamedata/code_page.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
-#include "shipcard/hull_rules.h"
 
 #include <QLabel>
 
@@ -15,53 +14,55 @@ namespace shipcard {
 
 namespace {
 
-QString ToText(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
-std::array<QLabel*, 10> FigureLabels(const CardElements& card) {
-    return {card.lblMass, card.lblCargo, card.lblFuel, card.lblEngine, card.lblTech,
-            card.lblCrew, card.lblCost,  card.lblEleD, card.lblEleT,   card.lblEleM};
+std::array<QLabel*, 10> FigureLabels(const CardElements& elements) {
+    return {elements.lblMass, elements.lblCargo, elements.lblFuel, elements.lblEngine,
+            elements.lblTech, elements.lblCrew,  elements.lblCost, elements.lblEleD,
+            elements.lblEleT, elements.lblEleM};
 }
 
 } // namespace
 
-gamedata::HullRecord ShowShip(const CardElements& card, const std::string& dataDir,
-                              const std::string& bitmapDir, std::int16_t currentHull,
-                              const gamedata::RaceHullTable& raceHulls) {
-    const gamedata::HullRecord hull = gamedata::LoadHull(dataDir, currentHull);
-    const std::int16_t pictureNumber = HullPictureNumber(currentHull, hull);
-    const std::string picturePath = gamedata::PicturePath(bitmapDir, pictureNumber);
-    if (card.lblNumber != nullptr) {
-        card.lblNumber->setText(FigureText(pictureNumber));
-    }
-    card.imgShip->hide();
-    card.lblHull->setText(ToText(hull.Name));
-    card.imgShip->setAccessibleName(ToText(gamedata::TrimBlanks(hull.Name)));
+ShownShip ShowShip(const CardElements& elements, const std::string& dataDir,
+                   const std::string& bitmapDir, std::int16_t currentHull,
+                   const gamedata::RaceHullTable& raceHulls) {
+    ShownShip shown;
+    shown.hull = gamedata::LoadHull(dataDir, currentHull);
+    // All eleven names in one read of the race names file, afresh for every card.
+    shown.card = ComputeCard(currentHull, shown.hull, raceHulls,
+                             gamedata::RaceNames(dataDir, gamedata::kShortRaceName));
+    const std::string picturePath = gamedata::PicturePath(bitmapDir, shown.card.picture);
+    PaintCard(elements, shown.card);
+    formkit::ShowPicture(elements.imgShip, formkit::LoadPicture(picturePath));
+    elements.imgShip->show();
+    return shown;
+}
 
+void PaintCard(const CardElements& elements, const CardContent& card) {
+    const bool shows = card.showsHull();
+    const auto figure = [shows](std::int16_t value) {
+        return shows ? FigureText(value) : QString();
+    };
+    if (elements.lblNumber != nullptr) {
+        elements.lblNumber->setText(figure(card.picture));
+    }
+    elements.imgShip->hide();
+    elements.lblHull->setText(card.name);
+    elements.imgShip->setAccessibleName(TrimmedName(card));
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        QLabel* label = card.lblRace[static_cast<std::size_t>(race)];
-        label->setText(ToText(gamedata::RaceName(dataDir, race, gamedata::kShortRaceName)));
-        ShowAvailability(label, raceHulls.RaceBuilds(race, currentHull));
+        QLabel* label = elements.lblRace[static_cast<std::size_t>(race)];
+        const RaceOnCard& onCard = card.races[static_cast<std::size_t>(race)];
+        label->setText(onCard.name);
+        ShowAvailability(label, onCard.canBuild);
     }
-
-    card.lblBeam->setText(BeamLine(hull));
-    card.lblTorp->setText(TorpLine(hull));
-
-    const std::array<std::int16_t, 10> figures = {
-        hull.Mass,     hull.CargoRoom, hull.FuelTank, hull.Engines,   hull.TechLevel,
-        hull.CrewSize, hull.HullCost,  hull.Duranium, hull.Tritanium, hull.Molybdenum};
-    const std::array<QLabel*, 10> labels = FigureLabels(card);
+    elements.lblBeam->setText(card.beamLine);
+    elements.lblTorp->setText(card.torpLine);
+    const std::array<std::int16_t, 10> figures = Figures(card);
+    const std::array<QLabel*, 10> labels = FigureLabels(elements);
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i]->setText(FigureText(figures[i]));
+        labels[i]->setText(figure(figures[i]));
     }
-
-    card.lblCloak->setVisible(HasCloak(currentHull));
-    card.notes->setText(SpecialText(currentHull));
-
-    formkit::ShowPicture(card.imgShip, formkit::LoadPicture(picturePath));
-    card.imgShip->show();
-    return hull;
+    elements.lblCloak->setVisible(card.cloak);
+    elements.notes->setText(card.note);
 }
 
 void ShowAvailability(QLabel* raceLabel, bool available) {
@@ -70,28 +71,11 @@ void ShowAvailability(QLabel* raceLabel, bool available) {
                                                   : QStringLiteral("cannot build this hull"));
 }
 
-bool ShowsAvailable(const QLabel* raceLabel) {
-    return raceLabel->palette().color(QPalette::WindowText) == QColor(kAvailable);
-}
-
-void ClearCard(const CardElements& card, const std::string& dataDir) {
-    card.imgShip->hide();
-    card.imgShip->clear();
-    card.imgShip->setAccessibleName({});
-    for (QLabel* label : FigureLabels(card)) {
-        label->clear();
-    }
-    for (QLabel* label : {card.lblHull, card.lblBeam, card.lblTorp, card.notes, card.lblNumber}) {
-        if (label != nullptr) {
-            label->clear();
-        }
-    }
-    card.lblCloak->hide();
-    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        QLabel* label = card.lblRace[static_cast<std::size_t>(race)];
-        label->setText(ToText(gamedata::RaceName(dataDir, race, gamedata::kShortRaceName)));
-        ShowAvailability(label, false);
-    }
+CardContent ClearCard(const CardElements& elements, const std::string& dataDir) {
+    const CardContent empty = EmptyCard(gamedata::RaceNames(dataDir, gamedata::kShortRaceName));
+    PaintCard(elements, empty);
+    elements.imgShip->clear();
+    return empty;
 }
 
 } // namespace shipcard

@@ -2,6 +2,7 @@
 
 #include "gamedata/hull_record.h"
 #include "gamedata/race_hull_table.h"
+#include "shipcard/card_content.h"
 #include "shipcard/card_elements.h"
 
 #include <cstdint>
@@ -11,21 +12,32 @@ class QLabel;
 
 namespace shipcard {
 
+// What ShowShip read and put on the card.
+struct ShownShip {
+    gamedata::HullRecord hull; // the record read, which the window keeps as its current hull
+    CardContent card;          // the card on show
+};
+
 // Fills the card for one hull: reads its record afresh from the hull file
-// and each race name afresh from the race names file, colours the race labels
-// by the window's race hull table and loads the hull's picture. Returns the
-// record read, which the window keeps as its current hull.
-gamedata::HullRecord ShowShip(const CardElements& card, const std::string& dataDir,
-                              const std::string& bitmapDir, std::int16_t currentHull,
-                              const gamedata::RaceHullTable& raceHulls);
+// and the race names afresh from the race names file, computes the card,
+// paints it and loads the hull's picture, in that order.
+ShownShip ShowShip(const CardElements& elements, const std::string& dataDir,
+                   const std::string& bitmapDir, std::int16_t currentHull,
+                   const gamedata::RaceHullTable& raceHulls);
+
+// Paints every element of the card but the picture, which it hides: the
+// picture number, the name, the race labels, the weapons lines, the figures,
+// the cloaking notice and the note. A card that shows no hull leaves them
+// blank.
+void PaintCard(const CardElements& elements, const CardContent& card);
 
 // Colours a race label light green when the race can build the hull on the
 // card, grey otherwise, and tells a screen reader the same.
 void ShowAvailability(QLabel* raceLabel, bool available);
-bool ShowsAvailable(const QLabel* raceLabel);
 
-// Blanks the card's figures, texts and picture, and shows every race name in
-// grey: what a race that builds no hull at all has to show.
-void ClearCard(const CardElements& card, const std::string& dataDir);
+// Blanks the card's figures, texts and picture, and shows every race name
+// (read afresh) in grey: what a race that builds no hull at all has to show.
+// Returns the card now on show.
+CardContent ClearCard(const CardElements& elements, const std::string& dataDir);
 
 } // namespace shipcard

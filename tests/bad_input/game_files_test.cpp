@@ -23,6 +23,11 @@ struct GameFile {
     std::size_t cutTo;    // a size that ends inside what the programs need
     const char* empty;    // the reason for the empty file
     const char* cutShort; // the reason for the file cut to `cutTo`
+    // The same for Hullcard, when its first read of the file differs: Ships
+    // lists the races one name at a time, Hullcard's card reads all eleven
+    // short names at once.
+    const char* hullcardEmpty = nullptr;
+    const char* hullcardCutShort = nullptr;
 };
 
 constexpr GameFile kGameFiles[] = {
@@ -31,7 +36,9 @@ constexpr GameFile kGameFiles[] = {
     {"TRUEHULL.DAT", 439, "file too short for the race hull table: it needs 440 bytes and holds 0",
      "file too short for the race hull table: it needs 440 bytes and holds 439"},
     {"RACE.NM", 680, "file too short for the name of race 1: it needs 562 bytes and holds 0",
-     "file too short for the name of race 11: it needs 682 bytes and holds 680"},
+     "file too short for the name of race 11: it needs 682 bytes and holds 680",
+     "file too short for the short race names: it needs 682 bytes and holds 0",
+     "file too short for the short race names: it needs 682 bytes and holds 680"},
 };
 
 // Who runs a row: this account; this account only when file modes bind it
@@ -89,12 +96,18 @@ void GameFilesTest::damagedGame_data() {
             row(f + QStringLiteral(" not readable, unprivileged run"), unreadable, denied, kNobody);
             row(f + QStringLiteral(" is a folder"), {[name](const Game& g) { g.makeFolder(name); }},
                 Expectation::Failure(f, {QStringLiteral("is a folder, not a file")}));
+            const bool hullcard = p == QLatin1String("Hullcard");
+            const char* empty =
+                hullcard && file.hullcardEmpty != nullptr ? file.hullcardEmpty : file.empty;
+            const char* cutShort = hullcard && file.hullcardCutShort != nullptr
+                                       ? file.hullcardCutShort
+                                       : file.cutShort;
             row(f + QStringLiteral(" empty"), {[name](const Game& g) { g.write(name, {}); }},
-                Expectation::Failure(f, {QString::fromLatin1(file.empty)}));
+                Expectation::Failure(f, {QString::fromLatin1(empty)}));
             const std::size_t size = file.cutTo;
             row(f + QStringLiteral(" cut to %1 bytes").arg(size),
                 {[name, size](const Game& g) { g.cut(name, size); }},
-                Expectation::Failure(f, {QString::fromLatin1(file.cutShort)}));
+                Expectation::Failure(f, {QString::fromLatin1(cutShort)}));
             row(f + QStringLiteral(" is a FIFO"), {[name](const Game& g) { g.makeFifo(name); }},
                 Expectation::Failure(f, {QStringLiteral("is not an ordinary file")}));
             row(f + QStringLiteral(" is a symlink to itself"),
@@ -109,8 +122,12 @@ void GameFilesTest::damagedGame_data() {
         row(QStringLiteral("RACE.NM of 681 bytes"), {[](const Game& g) { g.cut("RACE.NM", 681); }},
             Expectation::Failure(
                 QStringLiteral("RACE.NM"),
-                {QStringLiteral(
-                    "file too short for the name of race 11: it needs 682 bytes and holds 681")}));
+                {p == QLatin1String("Hullcard")
+                     ? QStringLiteral("file too short for the short race names: it needs 682 bytes "
+                                      "and holds 681")
+                     : QStringLiteral(
+                           "file too short for the name of race 11: it needs 682 bytes and holds "
+                           "681")}));
         row(QStringLiteral("RACE.NM cut to exactly 682 bytes works"), {[](const Game& g) {
                 std::vector<std::byte> bytes = g.bytesOf("RACE.NM");
                 bytes.resize(700, std::byte{'Z'});

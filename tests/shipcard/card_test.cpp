@@ -17,7 +17,6 @@
 #include <QWidget>
 
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -33,26 +32,35 @@ class CardForm : public QWidget {
 public:
     explicit CardForm(bool withNumber) {
         using formkit::Face;
-        const char* names[] = {"lblHull", "lblMass", "lblCargo", "lblFuel",  "lblEngine",
-                               "lblTech", "lblCrew", "lblCost",  "lblEleD",  "lblEleT",
-                               "lblEleM", "lblBeam", "lblTorp",  "lblCloak", "lblNotes"};
+        using shipcard::CardElements;
+        const std::pair<const char*, QLabel * CardElements::*> labels[] = {
+            {"lblHull", &CardElements::lblHull},     {"lblMass", &CardElements::lblMass},
+            {"lblCargo", &CardElements::lblCargo},   {"lblFuel", &CardElements::lblFuel},
+            {"lblEngine", &CardElements::lblEngine}, {"lblTech", &CardElements::lblTech},
+            {"lblCrew", &CardElements::lblCrew},     {"lblCost", &CardElements::lblCost},
+            {"lblEleD", &CardElements::lblEleD},     {"lblEleT", &CardElements::lblEleT},
+            {"lblEleM", &CardElements::lblEleM},     {"lblBeam", &CardElements::lblBeam},
+            {"lblTorp", &CardElements::lblTorp},     {"lblCloak", &CardElements::lblCloak},
+            {"lblNotes", &CardElements::notes}};
         int top = 0;
-        for (const char* name : names) {
-            formkit::AddLabel(this, {name, {3000, top, 3000, 255}, formkit::kGreen, Face::Tnr975});
+        for (const auto& [name, member] : labels) {
+            card.*member = formkit::AddLabel(
+                this, {name, {3000, top, 3000, 255}, formkit::kGreen, Face::Tnr975});
             top += 255;
         }
         for (int race = 1; race <= 11; ++race) {
-            formkit::AddLabel(this, {shipcard::RaceLabelName(race),
-                                     {6000, race * 255, 1800, 255},
-                                     formkit::kGreen,
-                                     Face::Tnr975});
+            card.lblRace[static_cast<std::size_t>(race)] =
+                formkit::AddLabel(this, {shipcard::RaceLabelName(race),
+                                         {6000, race * 255, 1800, 255},
+                                         formkit::kGreen,
+                                         Face::Tnr975});
         }
         if (withNumber) {
-            formkit::AddLabel(this, {"lblNumber", {0, 0, 900, 255}, formkit::kGreen, Face::Tnr975});
+            card.lblNumber = formkit::AddLabel(
+                this, {"lblNumber", {0, 0, 900, 255}, formkit::kGreen, Face::Tnr975});
         }
-        formkit::AddPictureBox(this, "imgShip",
-                               {kPictureCorner.x() * 15, kPictureCorner.y() * 15, 1815, 1455});
-        card = shipcard::FindCardElements(this, "lblNotes", withNumber ? "lblNumber" : nullptr);
+        card.imgShip = formkit::AddPictureBox(
+            this, "imgShip", {kPictureCorner.x() * 15, kPictureCorner.y() * 15, 1815, 1455});
     }
 
     shipcard::CardElements card;
@@ -141,7 +149,6 @@ private slots:
 
     void clearCard();
     void hullOutsideTheFile();
-    void missingElementIsNamed();
 };
 
 void CardTest::initTestCase() {
@@ -211,7 +218,8 @@ void CardTest::figures() {
     const CardForm form(false);
 
     const gamedata::HullRecord shown =
-        shipcard::ShowShip(form.card, game.dataDir(), game.pathOf("BMP/"), 12, StandardTable());
+        shipcard::ShowShip(form.card, game.dataDir(), game.pathOf("BMP/"), 12, StandardTable())
+            .hull;
 
     const auto* target = form.findChild<QLabel*>(label);
     QVERIFY(target != nullptr);
@@ -614,19 +622,6 @@ void CardTest::hullOutsideTheFile() {
 
     QVERIFY(error.has_value());
     QCOMPARE(error->path(), game.pathOf("HULLSPEC.DAT"));
-}
-
-void CardTest::missingElementIsNamed() {
-    CardForm form(false);
-    delete form.findChild<QLabel*>(QStringLiteral("lblRace(7)"));
-
-    try {
-        shipcard::FindCardElements(&form, "lblNotes", nullptr);
-        QFAIL("a window without lblRace(7) gave a card");
-    } catch (const std::logic_error& error) {
-        QVERIFY2(QString::fromUtf8(error.what()).contains(QLatin1String("lblRace(7)")),
-                 error.what());
-    }
 }
 
 QTEST_MAIN(CardTest)

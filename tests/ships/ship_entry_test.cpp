@@ -1,5 +1,6 @@
 // The lines of the ship list and the race pictures, without a window.
 
+#include "SHIPS/race_pictures.h"
 #include "SHIPS/ship_entry.h"
 
 #include "gamedata/game_data_error.h"

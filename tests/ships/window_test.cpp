@@ -266,8 +266,9 @@ void ShipsWindowTest::cardColoursTheRacesThatBuildTheHull() {
     CHECK_CARD_SHOWS(form, 12);
 
     for (int race = 1; race <= 11; ++race) {
-        QCOMPARE(shipcard::ShowsAvailable(form.card().lblRace[static_cast<std::size_t>(race)]),
-                 race <= 2);
+        const QLabel* label = form.card().lblRace[static_cast<std::size_t>(race)];
+        QCOMPARE(label->palette().color(QPalette::WindowText).rgb(),
+                 race <= 2 ? qRgb(0, 255, 0) : qRgb(128, 128, 128));
     }
 }
 
@@ -490,7 +491,7 @@ void ShipsWindowTest::raceThatBuildsNothingClearsTheCard() {
     form.lstRace->setCurrentRow(3);
     QCOMPARE(form.CurrentRace, 4);
     CHECK_CARD_SHOWS(form, 31);
-    QVERIFY(shipcard::ShowsAvailable(card.lblRace[4]));
+    QCOMPARE(card.lblRace[4]->palette().color(QPalette::WindowText).rgb(), qRgb(0, 255, 0));
 }
 
 void ShipsWindowTest::firstRaceBuildingNothingAtLoad() {
