@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace gamedata {
 
@@ -30,13 +31,21 @@ class OpenFile {
 public:
     // Opens `path` (found without regard to letter case). A path that opens
     // as given exists as given, and ResolveNameCase returns such a path
-    // unchanged; so the name is looked up only when the open fails, and the
-    // common read saves the lookup's stat. The lookup's result then names
-    // the file in every failure, as it always did.
-    explicit OpenFile(const std::string& path) : path_(path), fd_(OpenForReading(path_)) {
-        if (fd_ < 0) {
-            path_ = ResolveNameCase(path_);
-            fd_ = OpenForReading(path_);
+    // unchanged; so the name is looked up only when the open fails, or
+    // first when the last lookup found it in another case (FirstPathToTry).
+    // The lookup's result then names the file in every failure.
+    explicit OpenFile(const std::string& path) {
+        FirstTry first = FirstPathToTry(path);
+        path_ = std::move(first.path);
+        fd_ = OpenForReading(path_);
+        if (fd_ < 0 && !first.lookedUp) {
+            const int error = errno;
+            path_ = ResolveNameCase(path);
+            if (path_ != path) {
+                fd_ = OpenForReading(path_);
+            } else {
+                errno = error;
+            }
         }
         if (fd_ < 0) {
             const int error = errno;
@@ -100,7 +109,7 @@ private:
     }
 
     std::string path_;
-    int fd_;
+    int fd_ = -1;
     std::int64_t size_ = 0;
 };
 
@@ -128,8 +137,16 @@ std::vector<std::byte> ReadWholeFile(const std::string& path, std::int64_t maxSi
 }
 
 bool IsOrdinaryFile(const std::string& path) {
+    const FirstTry first = FirstPathToTry(path);
     struct stat info {};
-    return ::stat(ResolveNameCase(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (::stat(first.path.c_str(), &info) == 0) {
+        return S_ISREG(info.st_mode);
+    }
+    if (first.lookedUp) {
+        return false;
+    }
+    const std::string real = ResolveNameCase(path);
+    return real != path && ::stat(real.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace gamedata

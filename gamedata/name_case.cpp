@@ -3,13 +3,20 @@
 #include "gamedata/paths.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <string_view>
+#include <sys/stat.h>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace gamedata {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -17,67 +24,397 @@ char FoldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool Exists(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
-// The entry of `folder` that names `component` in another letter case.
-std::optional<std::string> FindInFolder(const fs::path& folder, const std::string& component) {
-    std::optional<std::string> best;
-    std::error_code error;
-    fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
-    for (const fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
-        std::string name = entries->path().filename().string();
-        if (SameNameIgnoringCase(name, component) && (!best || name < *best)) {
-            best = std::move(name);
-        }
+// FNV-1a of the folded name: every case variant of a name hashes alike.
+std::uint32_t FoldedHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(FoldAscii(c))) * 16777619u;
     }
-    return best;
+    return hash;
+}
+
+// Nanoseconds since the epoch, held at the ends of the range rather than
+// overflowing (a stamp far in the future stays in the future).
+std::int64_t Nanoseconds(const timespec& time) {
+    constexpr std::int64_t kPerSecond = 1'000'000'000;
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const auto seconds = static_cast<std::int64_t>(time.tv_sec);
+    if (seconds > kMax / kPerSecond - 1) {
+        return kMax;
+    }
+    if (seconds < kMin / kPerSecond + 1) {
+        return kMin;
+    }
+    return seconds * kPerSecond + static_cast<std::int64_t>(time.tv_nsec);
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The names of one folder, found by their folded form in constant time: an
+// open-addressing table over one buffer of names, so a listing takes no
+// allocation per entry, and a rebuild reuses the memory of the last one.
+class FolderIndex {
+public:
+    // True while the folder `info` describes is the one listed, unchanged
+    // since, and the listing was trusted.
+    bool TrustedFor(const struct stat& info) const {
+        return trusted_ && info.st_dev == device_ && info.st_ino == inode_ &&
+               SameTime(info.st_ctim, changed_);
+    }
+
+    // Lists `folder`, open as `dir`, which `info` describes.
+    void Rebuild(DIR* dir, const struct stat& info, bool trusted) {
+        device_ = info.st_dev;
+        inode_ = info.st_ino;
+        changed_ = info.st_ctim;
+        names_.clear();
+        starts_.clear();
+        bool complete = true;
+        for (;;) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir);
+            if (entry == nullptr) {
+                complete = errno == 0;
+                break;
+            }
+            const std::string_view name(entry->d_name);
+            if (name == "." || name == "..") {
+                continue;
+            }
+            starts_.push_back(static_cast<std::uint32_t>(names_.size()));
+            names_.append(name);
+        }
+        starts_.push_back(static_cast<std::uint32_t>(names_.size()));
+        std::size_t capacity = 16;
+        while (capacity < 2 * starts_.size()) {
+            capacity *= 2;
+        }
+        slots_.assign(capacity, Slot{});
+        const std::size_t mask = capacity - 1;
+        for (std::uint32_t entry = 0; entry + 1 < starts_.size(); ++entry) {
+            const std::uint32_t hash = FoldedHash(NameOf(entry));
+            std::size_t at = hash & mask;
+            while (slots_[at].entry != 0) {
+                at = (at + 1) & mask;
+            }
+            slots_[at] = {hash, entry + 1};
+        }
+        // A listing cut short by an error serves this lookup only.
+        trusted_ = trusted && complete;
+    }
+
+    // The entry that names `name`: the name itself when it is there, else the
+    // smallest in byte order of those that differ only in letter case, else
+    // the empty name.
+    std::string_view Find(std::string_view name) const {
+        const std::uint32_t hash = FoldedHash(name);
+        const std::size_t mask = slots_.size() - 1;
+        std::string_view best;
+        for (std::size_t at = hash & mask; slots_[at].entry != 0; at = (at + 1) & mask) {
+            if (slots_[at].hash != hash) {
+                continue;
+            }
+            const std::string_view candidate = NameOf(slots_[at].entry - 1);
+            if (!SameIgnoringCase(candidate, name)) {
+                continue;
+            }
+            if (candidate == name) {
+                return candidate;
+            }
+            if (best.empty() || candidate < best) {
+                best = candidate;
+            }
+        }
+        return best;
+    }
+
+    std::uint64_t lastUse = 0;
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t entry = 0; // entry number + 1; 0 for a free slot
+    };
+
+    std::string_view NameOf(std::uint32_t entry) const {
+        return std::string_view(names_).substr(starts_[entry], starts_[entry + 1] - starts_[entry]);
+    }
+
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    timespec changed_{};
+    bool trusted_ = false;
+    std::string names_;
+    std::vector<std::uint32_t> starts_; // where each name starts, and the end of the last
+    std::vector<Slot> slots_;
+};
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
+template <typename Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
+// Everything remembered between lookups: names only.
+class NameIndexes {
+public:
+    std::string Resolve(const std::string& path) {
+        if (path.empty()) {
+            return path;
+        }
+        const std::lock_guard lock(mutex_);
+        if (!otherCase_.contains(path)) {
+            struct stat info {};
+            if (::lstat(path.c_str(), &info) == 0) {
+                return path;
+            }
+        }
+        return WalkAndRemember(path);
+    }
+
+    FirstTry FirstTryOf(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        if (!otherCase_.contains(path)) {
+            return {path, false};
+        }
+        return {WalkAndRemember(path), true};
+    }
+
+    std::size_t Listings(const std::string& folder) {
+        const std::lock_guard lock(mutex_);
+        const auto found = listings_.find(folder);
+        return found == listings_.end() ? 0 : found->second;
+    }
+
+    ListingClock SetClock(ListingClock clock) {
+        const std::lock_guard lock(mutex_);
+        const ListingClock previous = clock_;
+        clock_ = clock == nullptr ? RealClock : clock;
+        return previous;
+    }
+
+    std::size_t AllListings() {
+        const std::lock_guard lock(mutex_);
+        std::size_t all = 0;
+        for (const auto& [folder, count] : listings_) {
+            all += count;
+        }
+        return all;
+    }
+
+    void Forget() {
+        const std::lock_guard lock(mutex_);
+        indexes_.clear();
+        bases_.clear();
+        otherCase_.clear();
+        listings_.clear();
+    }
+
+private:
+    // At most this many folders keep an index, and this many paths and
+    // folders a remembered answer; a program reads from two folders.
+    static constexpr std::size_t kMaxIndexes = 64;
+    static constexpr std::size_t kMaxRemembered = 4096;
+
+    std::string WalkAndRemember(const std::string& path) {
+        std::string result = Walk(path);
+        if (otherCase_.size() >= kMaxRemembered) {
+            otherCase_.clear();
+        }
+        if (result != path) {
+            otherCase_.insert(path);
+        } else {
+            otherCase_.erase(path);
+        }
+        return result;
+    }
+
+    std::string Walk(const std::string& path) {
+        const std::size_t lastSeparator = path.rfind(kSeparator);
+        const std::size_t folderEnd = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
+        const std::string_view askedFolder(path.data(), folderEnd);
+        auto remembered = bases_.find(askedFolder);
+        if (remembered != bases_.end()) {
+            std::string result = path;
+            if (WalkFrom(remembered->second, result)) {
+                return result;
+            }
+            // The folder it started in is gone: look for the deepest one again.
+            bases_.erase(remembered);
+        }
+        const std::size_t base = DeepestExistingFolder(askedFolder);
+        if (bases_.size() >= kMaxRemembered) {
+            bases_.clear();
+        }
+        bases_.emplace(std::string(askedFolder), base);
+        std::string result = path;
+        WalkFrom(base, result);
+        return result;
+    }
+
+    // Resolves the components of `path` after its first `base` characters,
+    // in place; false when the folder at `base` could not be listed, so the
+    // walk did not start.
+    bool WalkFrom(std::size_t base, std::string& path) {
+        std::size_t start = base;
+        bool first = true;
+        while (start < path.size()) {
+            std::size_t end = path.find(kSeparator, start);
+            if (end == std::string::npos) {
+                end = path.size();
+            }
+            const std::string_view component(path.data() + start, end - start);
+            if (!component.empty() && component != "." && component != "..") {
+                const FolderIndex* index = IndexOf(std::string_view(path.data(), start));
+                if (index == nullptr) {
+                    return !first;
+                }
+                first = false;
+                const std::string_view match = index->Find(component);
+                if (match.empty()) {
+                    return true;
+                }
+                // Case variants have the same length: only letters change.
+                std::copy(match.begin(), match.end(),
+                          path.begin() + static_cast<std::ptrdiff_t>(start));
+            }
+            start = end + 1;
+        }
+        return true;
+    }
+
+    // The length of the longest prefix of `folder` (which ends in a
+    // separator, or is empty for the working folder) that is a folder as
+    // spelled.
+    std::size_t DeepestExistingFolder(std::string_view folder) {
+        for (std::size_t length = folder.size(); length > 0; --length) {
+            if (folder[length - 1] != kSeparator) {
+                continue;
+            }
+            scratch_.assign(folder.substr(0, length));
+            struct stat info {};
+            if (::stat(scratch_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+                return length;
+            }
+        }
+        return 0;
+    }
+
+    // The index of `folder`, made again when the folder changed since it was
+    // listed; null when it is not a folder or cannot be listed.
+    const FolderIndex* IndexOf(std::string_view folder) {
+        scratch_.assign(folder.empty() ? std::string_view(".") : folder);
+        struct stat info {};
+        if (::stat(scratch_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+            return nullptr;
+        }
+        auto found = indexes_.find(folder);
+        if (found != indexes_.end() && found->second.TrustedFor(info)) {
+            found->second.lastUse = ++uses_;
+            return &found->second;
+        }
+        DIR* dir = ::opendir(scratch_.c_str());
+        if (dir == nullptr) {
+            return nullptr;
+        }
+        struct stat listed {};
+        if (::fstat(::dirfd(dir), &listed) != 0) {
+            listed = info;
+        }
+        const bool wholeSeconds = listed.st_ctim.tv_nsec == 0 && listed.st_mtim.tv_nsec == 0;
+        const bool trusted =
+            ListingCanBeTrusted(clock_(), Nanoseconds(listed.st_ctim), wholeSeconds);
+        if (found == indexes_.end()) {
+            if (indexes_.size() >= kMaxIndexes) {
+                indexes_.erase(std::min_element(indexes_.begin(), indexes_.end(),
+                                                [](const auto& a, const auto& b) {
+                                                    return a.second.lastUse < b.second.lastUse;
+                                                }));
+            }
+            found = indexes_.emplace(std::string(folder), FolderIndex{}).first;
+        }
+        found->second.Rebuild(dir, listed, trusted);
+        ::closedir(dir);
+        found->second.lastUse = ++uses_;
+        ++listings_[std::string(folder)];
+        return &found->second;
+    }
+
+    static std::int64_t RealClock() {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return Nanoseconds(now);
+    }
+
+    std::mutex mutex_;
+    ListingClock clock_ = RealClock;
+    TextMap<FolderIndex> indexes_;              // by the folder as spelled on disk
+    TextMap<std::size_t> bases_;                // asked folder: where its walk starts
+    std::unordered_set<std::string> otherCase_; // paths last found in another case
+    TextMap<std::size_t> listings_;
+    std::uint64_t uses_ = 0;
+    std::string scratch_;
+};
+
+NameIndexes& Indexes() {
+    static NameIndexes indexes;
+    return indexes;
 }
 
 } // namespace
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+    return SameIgnoringCase(a, b);
+}
+
+bool ListingCanBeTrusted(std::int64_t listedAt, std::int64_t changedAt, bool wholeSeconds) {
+    // Sub-second stamps come from the kernel's coarse clock, a tick (up to
+    // 10 ms) behind, in steps of up to 10 ms; whole-second stamps may step
+    // by two seconds.
+    constexpr std::uint64_t kFineMargin = 50'000'000;
+    constexpr std::uint64_t kWholeSecondMargin = 3'000'000'000;
+    if (changedAt > listedAt) {
+        return false;
+    }
+    const std::uint64_t since =
+        static_cast<std::uint64_t>(listedAt) - static_cast<std::uint64_t>(changedAt);
+    return since >= (wholeSeconds ? kWholeSecondMargin : kFineMargin);
 }
 
 std::string ResolveNameCase(const std::string& path) {
-    if (path.empty() || Exists(path)) {
-        return path;
-    }
-    fs::path resolved = path.front() == kSeparator ? fs::path("/") : fs::path();
-    std::size_t start = 0;
-    while (start < path.size()) {
-        const std::size_t componentStart = start;
-        std::size_t end = path.find(kSeparator, start);
-        if (end == std::string::npos) {
-            end = path.size();
-        }
-        const std::string component = path.substr(start, end - start);
-        start = end + 1;
-        if (component.empty()) {
-            continue;
-        }
-        if (component == "." || component == ".." || Exists(resolved / component)) {
-            resolved /= component;
-            continue;
-        }
-        const std::optional<std::string> match = FindInFolder(resolved, component);
-        if (!match) {
-            // Nothing further exists: the rest stays as asked, after the part
-            // that was found as it really is named.
-            resolved /= path.substr(componentStart);
-            return resolved.string();
-        }
-        resolved /= *match;
-    }
-    std::string result = resolved.string();
-    if (path.back() == kSeparator && (result.empty() || result.back() != kSeparator)) {
-        result.push_back(kSeparator);
-    }
-    return result;
+    return Indexes().Resolve(path);
+}
+
+FirstTry FirstPathToTry(const std::string& path) {
+    return Indexes().FirstTryOf(path);
+}
+
+std::size_t FolderListings(const std::string& folder) {
+    return Indexes().Listings(folder);
+}
+
+ListingClock SetListingClock(ListingClock clock) {
+    return Indexes().SetClock(clock);
+}
+
+std::size_t AllFolderListings() {
+    return Indexes().AllListings();
+}
+
+void ForgetNameIndexes() {
+    Indexes().Forget();
 }
 
 } // namespace gamedata

@@ -3,7 +3,9 @@
 // its pictures through "BMP", Hullcard through "bmp"), otherwise the first
 // match in byte order. In-process, the windows show which picture they took
 // (the two differ in size); as processes, both programs run, and a damaged
-// copy fails only the program that reads it.
+// copy fails only the program that reads it. In a folder of thousands of
+// other files, the names are looked up from an index of each folder, listed
+// once while the folder stays as it is.
 
 #include "bad_game.h"
 #include "run_program.h"
@@ -11,8 +13,12 @@
 #include "HULLCARD/frmHullcard.h"
 #include "SHIPS/frmShipsList.h"
 #include "formkit/failure.h"
+#include "gamedata/name_case.h"
+#include "settled_folders.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QSet>
 #include <QTest>
 
 using badinput::Expectation;
@@ -89,6 +95,26 @@ Shown HullcardShows(const std::string& folder) {
     return {Failures(), {}, form.card().imgShip->pixmap().size(), form.card().lblHull->text()};
 }
 
+// The standard game with every name in lower case, and `others` more files
+// beside the game files and beside the pictures, as a player's copied game
+// folder holds turn files and pictures of its own.
+void WriteLowerCaseGameAmongOthers(const fixture::GameFolder& game, int others) {
+    std::vector<fixture::Hull> hulls;
+    for (int n = 1; n <= 105; ++n) {
+        hulls.push_back(fixture::StandardHull(n));
+    }
+    game.write("hullspec.dat", fixture::HullFileBytes(hulls));
+    game.write("truehull.dat", fixture::RaceSlotsBytes(fixture::StandardRaceSlots()));
+    game.write("race.nm", fixture::RaceNamesBytes(fixture::StandardRaceNames()));
+    for (const int n : fixture::StandardPictureNumbers()) {
+        game.write("bmp/kav" + std::to_string(n) + ".bmp", fixture::PictureBytes(n));
+    }
+    for (int n = 0; n < others; ++n) {
+        game.write("player" + std::to_string(n % 11 + 1) + ".t" + std::to_string(n), {});
+        game.write("bmp/kav" + std::to_string(1000 + n) + ".bmp", {});
+    }
+}
+
 } // namespace
 
 class LetterCaseTest : public QObject {
@@ -101,6 +127,7 @@ private slots:
     void windowsChoose();
     void programsRun_data();
     void programsRun();
+    void cardChangesListNoFolderAgain();
 
 private:
     formkit::FailureReporter previous_;
@@ -262,6 +289,38 @@ void LetterCaseTest::programsRun() {
     settings.arguments = arguments;
     const QString problem = badinput::RunAndCheck(game, program, settings, expected);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void LetterCaseTest::cardChangesListNoFolderAgain() {
+    const fixture::GameFolder game;
+    WriteLowerCaseGameAmongOthers(game, 3000);
+    const std::string pictures = game.pathOf("bmp/");
+    QVERIFY(fixture::WaitUntilSettled({game.dataDir(), pictures}));
+    gamedata::ForgetNameIndexes();
+    Failures().clear();
+    formkit::ClearFailure();
+
+    ships::frmShipsList form(game.folder());
+    formkit::RunHandler([&] { form.Form_Load(); });
+    QSet<QString> hulls = {form.card().lblHull->text()};
+    int changes = 0;
+    for (int race = 1; race <= 11 && changes < 10; ++race) {
+        formkit::RunHandler([&] { form.lstRace->setCurrentRow(race - 1); });
+        changes += race > 1 ? 1 : 0;
+        for (int row = 1; row < form.lstShips->count() && changes < 10; ++row, ++changes) {
+            formkit::RunHandler([&] { form.lstShips->setCurrentRow(row); });
+            hulls.insert(form.card().lblHull->text());
+        }
+        hulls.insert(form.card().lblHull->text());
+    }
+
+    QCOMPARE(Failures(), QStringList());
+    QCOMPARE(changes, 10);
+    QVERIFY(hulls.size() > 5); // the cards did change
+    QVERIFY(!form.card().imgShip->pixmap().isNull());
+    // The start and the ten changes list each folder once in all.
+    QCOMPARE(gamedata::FolderListings(game.dataDir()), std::size_t{1});
+    QCOMPARE(gamedata::FolderListings(pictures), std::size_t{1});
 }
 
 QTEST_MAIN(LetterCaseTest)

@@ -1,5 +1,7 @@
 // Files and folders are found without regard to letter case: an exact name
-// wins, otherwise the smallest matching name in byte order.
+// wins, otherwise the smallest matching name in byte order; and what a read
+// finds is what the folder holds at that moment, whatever was looked up
+// before.
 
 #include "gamedata/code_page.h"
 #include "gamedata/file_bytes.h"
@@ -11,11 +13,14 @@
 
 #include "game_folder.h"
 #include "gamedata_checks.h"
+#include "settled_folders.h"
 
 #include <QDir>
 #include <QTest>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 namespace fs = std::filesystem;
 using checks::Q;
@@ -27,6 +32,48 @@ void WriteHullFileNamed(const fixture::GameFolder& game, const std::string& file
     fixture::Hull hull = fixture::StandardHull(1);
     hull.name = fileName;
     game.write(fileName, fixture::HullFileBytes({hull}));
+}
+
+// What a read of `asked` finds: the file's contents (each fixture file holds
+// its own first name), or "missing" and the path the failure names.
+QString ReadOf(const fixture::GameFolder& game, const QString& asked) {
+    try {
+        const std::vector<std::byte> bytes =
+            gamedata::ReadWholeFile(game.pathOf(asked.toStdString()), 1 << 20, "a test file");
+        return QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size()));
+    } catch (const gamedata::GameDataError& error) {
+        return "missing " + Q(error.path()).mid(static_cast<qsizetype>(game.dataDir().size()));
+    }
+}
+
+// One change to a game folder: "+NAME" writes a file holding NAME, "-NAME"
+// removes a file or folder, "OLD>NEW" renames, "NAME=TEXT" writes TEXT into
+// the file NAME.
+void Apply(const fixture::GameFolder& game, const QString& change) {
+    if (change.startsWith('+')) {
+        const QString name = change.mid(1);
+        game.write(name.toStdString(), checks::Bytes(name.toUtf8()));
+    } else if (change.startsWith('-')) {
+        game.remove(change.mid(1).toStdString());
+    } else if (change.contains('>')) {
+        fs::rename(game.pathOf(change.section('>', 0, 0).toStdString()),
+                   game.pathOf(change.section('>', 1).toStdString()));
+    } else {
+        game.write(change.section('=', 0, 0).toStdString(),
+                   checks::Bytes(change.section('=', 1).toUtf8()));
+    }
+}
+
+// The game folder and every folder below it.
+std::vector<std::string> FoldersOf(const fixture::GameFolder& game) {
+    std::vector<std::string> folders = {game.dataDir()};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(game.dataDir())) {
+        if (entry.is_directory()) {
+            folders.push_back(entry.path().string() + "/");
+        }
+    }
+    return folders;
 }
 
 } // namespace
@@ -46,6 +93,12 @@ private slots:
     void isOrdinaryFile();
     void sameNameIgnoringCase_data();
     void sameNameIgnoringCase();
+    void freshAtEveryRead_data();
+    void freshAtEveryRead();
+    void settledFolderListedOnce();
+    void listingAtAChangeMadeAgain();
+    void listingTrust_data();
+    void listingTrust();
 };
 
 void NameCaseTest::resolve_data() {
@@ -102,6 +155,15 @@ void NameCaseTest::resolve_data() {
         << QStringList{QString("BMP/KAV") + QChar(0x00E9) + ".BMP"}
         << QString("BMP/KAV") + QChar(0x00C9) + ".BMP"
         << QString("BMP/KAV") + QChar(0x00C9) + ".BMP";
+    QTest::newRow("exact file name wins over a folder in another case")
+        << QStringList{"BMP", "bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+        << "BMP/KAV1.BMP";
+    QTest::newRow("a file first in byte order wins over a folder")
+        << QStringList{"Bmp", "bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+        << "Bmp/KAV1.BMP";
+    QTest::newRow("a folder first in byte order wins over a file")
+        << QStringList{"bmp", "Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+        << "Bmp/KAV1.BMP";
     QTest::newRow("brackets are not braces") << QStringList{"BMP/KAV[1].BMP"} << "BMP/KAV{1}.BMP"
                                              << "BMP/KAV{1}.BMP";
 }
@@ -227,6 +289,252 @@ void NameCaseTest::sameNameIgnoringCase() {
 
     QCOMPARE(gamedata::SameNameIgnoringCase(a.toStdString(), b.toStdString()), same);
     QCOMPARE(gamedata::SameNameIgnoringCase(b.toStdString(), a.toStdString()), same);
+}
+
+void NameCaseTest::freshAtEveryRead_data() {
+    QTest::addColumn<bool>("settled"); // the folders' listings are trusted at the first read
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    struct Row {
+        const char* what;
+        QStringList before;
+        QStringList changes;
+        const char* asked;
+        const char* first;
+        const char* second;
+    };
+    const Row rows[] = {
+        {"variant appears",
+         {},
+         {"+hullspec.dat"},
+         "HULLSPEC.DAT",
+         "missing HULLSPEC.DAT",
+         "hullspec.dat"},
+        {"variant vanishes",
+         {"+hullspec.dat"},
+         {"-hullspec.dat"},
+         "HULLSPEC.DAT",
+         "hullspec.dat",
+         "missing HULLSPEC.DAT"},
+        {"exact name added after a variant",
+         {"+hullspec.dat"},
+         {"+HULLSPEC.DAT"},
+         "HULLSPEC.DAT",
+         "hullspec.dat",
+         "HULLSPEC.DAT"},
+        {"smaller variant added",
+         {"+hullspec.dat"},
+         {"+HullSpec.Dat"},
+         "HULLSPEC.DAT",
+         "hullspec.dat",
+         "HullSpec.Dat"},
+        {"smaller of two variants removed",
+         {"+hullspec.dat", "+HullSpec.Dat"},
+         {"-HullSpec.Dat"},
+         "HULLSPEC.DAT",
+         "HullSpec.Dat",
+         "hullspec.dat"},
+        {"exact name removed, variant left",
+         {"+HULLSPEC.DAT", "+hullspec.dat"},
+         {"-HULLSPEC.DAT"},
+         "HULLSPEC.DAT",
+         "HULLSPEC.DAT",
+         "hullspec.dat"},
+        // The contents travel with the file: the read finds it under its new name.
+        {"variant renamed in case",
+         {"+hullspec.dat"},
+         {"hullspec.dat>Hullspec.Dat"},
+         "HULLSPEC.DAT",
+         "hullspec.dat",
+         "hullspec.dat"},
+        {"variant rewritten",
+         {"+hullspec.dat"},
+         {"hullspec.dat=second contents"},
+         "HULLSPEC.DAT",
+         "hullspec.dat",
+         "second contents"},
+        {"variant folder appears",
+         {},
+         {"+bmp/kav1.bmp"},
+         "BMP/KAV1.BMP",
+         "missing BMP/KAV1.BMP",
+         "bmp/kav1.bmp"},
+        {"folder renamed in case",
+         {"+bmp/KAV1.BMP"},
+         {"bmp>Bmp"},
+         "BMP/KAV1.BMP",
+         "bmp/KAV1.BMP",
+         "bmp/KAV1.BMP"},
+        {"folder renamed in case, then another file of the old name",
+         {"+bmp/KAV1.BMP"},
+         {"bmp>bMP", "bmp/KAV1.BMP=new file"},
+         "BMP/KAV1.BMP",
+         "bmp/KAV1.BMP",
+         "bmp/KAV1.BMP"},
+        {"exact folder added beside a variant",
+         {"+bmp/KAV1.BMP"},
+         {"+BMP/KAV1.BMP"},
+         "BMP/KAV1.BMP",
+         "bmp/KAV1.BMP",
+         "BMP/KAV1.BMP"},
+        {"file variant before the folder removed",
+         {"+Bmp", "+bmp/KAV1.BMP"},
+         {"-Bmp"},
+         "BMP/KAV1.BMP",
+         "missing Bmp/KAV1.BMP",
+         "bmp/KAV1.BMP"},
+        {"file variant before the folder appears",
+         {"+bmp/KAV1.BMP"},
+         {"+Bmp"},
+         "BMP/KAV1.BMP",
+         "bmp/KAV1.BMP",
+         "missing Bmp/KAV1.BMP"},
+        {"file in a variant folder appears",
+         {"+bmp/KAV2.BMP"},
+         {"+bmp/kav1.bmp"},
+         "BMP/KAV1.BMP",
+         "missing bmp/KAV1.BMP",
+         "bmp/kav1.bmp"},
+    };
+    for (const Row& row : rows) {
+        for (const bool settled : {true, false}) {
+            QTest::addRow("%s, %s", row.what, settled ? "settled" : "at once")
+                << settled << row.before << row.changes << row.asked << row.first << row.second;
+        }
+    }
+}
+
+void NameCaseTest::freshAtEveryRead() {
+    QFETCH(bool, settled);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, asked);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const fixture::GameFolder game;
+    for (const QString& change : before) {
+        Apply(game, change);
+    }
+    if (settled) {
+        QVERIFY(fixture::WaitUntilSettled(FoldersOf(game)));
+    }
+
+    QCOMPARE(ReadOf(game, asked), first);
+    if (settled) {
+        // The listings just made are trusted: the next read lists nothing.
+        const std::size_t listed = gamedata::AllFolderListings();
+        QCOMPARE(ReadOf(game, asked), first);
+        QCOMPARE(gamedata::AllFolderListings(), listed);
+    }
+    for (const QString& change : changes) {
+        Apply(game, change);
+    }
+    QCOMPARE(ReadOf(game, asked), second);
+    QCOMPARE(ReadOf(game, asked), second);
+}
+
+void NameCaseTest::settledFolderListedOnce() {
+    const fixture::GameFolder game;
+    WriteHullFileNamed(game, "hullspec.dat");
+    game.write("bmp/kav1.bmp", fixture::TextBytes("picture"));
+    game.write("RACE.NM", fixture::RaceNamesBytes(fixture::StandardRaceNames()));
+    for (int n = 0; n < 300; ++n) {
+        game.write("turn" + std::to_string(n) + ".trn", {});
+        game.write("bmp/other" + std::to_string(n) + ".bmp", {});
+    }
+    QVERIFY(fixture::WaitUntilSettled({game.dataDir(), game.pathOf("bmp/")}));
+    gamedata::ForgetNameIndexes();
+    const std::string picture =
+        gamedata::PicturePath(gamedata::BitmapDirOf(game.dataDir(), "BMP"), 1);
+
+    for (int round = 0; round < 20; ++round) {
+        QCOMPARE(Q(gamedata::TrimBlanks(gamedata::LoadHull(game.dataDir(), 1).Name)),
+                 "hullspec.dat");
+        QCOMPARE(gamedata::ReadWholeFile(picture, 100, "picture 1"), fixture::TextBytes("picture"));
+        QVERIFY(gamedata::IsOrdinaryFile(picture));
+        QCOMPARE(Q(gamedata::RaceName(game.dataDir(), 1, gamedata::kShortRaceName)), "Race 1");
+    }
+
+    // Each folder that needed a lookup once; names as asked need none.
+    QCOMPARE(gamedata::FolderListings(game.dataDir()), std::size_t{1});
+    QCOMPARE(gamedata::FolderListings(game.pathOf("bmp/")), std::size_t{1});
+    QCOMPARE(gamedata::AllFolderListings(), std::size_t{2});
+}
+
+namespace {
+
+// The change time of the folder the clock test lists, as the listing clock.
+std::int64_t g_changeTime = 0;
+std::int64_t AtTheChange() {
+    return g_changeTime;
+}
+std::int64_t AMinuteAfterTheChange() {
+    return g_changeTime + 60'000'000'000;
+}
+
+} // namespace
+
+void NameCaseTest::listingAtAChangeMadeAgain() {
+    const fixture::GameFolder game;
+    game.write("hullspec.dat", fixture::TextBytes("hulls"));
+    struct stat info {};
+    QCOMPARE(::stat(game.dataDir().c_str(), &info), 0);
+    g_changeTime = fixture::Nanoseconds(info.st_ctim);
+    gamedata::ForgetNameIndexes();
+    const std::string asked = game.pathOf("HULLSPEC.DAT");
+
+    // Listed at the very time of the change: a later change might keep that
+    // change time, so every lookup lists again.
+    const gamedata::ListingClock real = gamedata::SetListingClock(AtTheChange);
+    for (int read = 0; read < 3; ++read) {
+        QCOMPARE(gamedata::ReadWholeFile(asked, 100, "hulls"), fixture::TextBytes("hulls"));
+    }
+    const std::size_t atTheChange = gamedata::FolderListings(game.dataDir());
+    // Listed well after it: the listing is kept while the folder is unchanged.
+    gamedata::SetListingClock(AMinuteAfterTheChange);
+    for (int read = 0; read < 3; ++read) {
+        QCOMPARE(gamedata::ReadWholeFile(asked, 100, "hulls"), fixture::TextBytes("hulls"));
+    }
+    const std::size_t afterIt = gamedata::FolderListings(game.dataDir()) - atTheChange;
+    gamedata::SetListingClock(real);
+
+    QCOMPARE(atTheChange, std::size_t{3});
+    QCOMPARE(afterIt, std::size_t{1});
+}
+
+void NameCaseTest::listingTrust_data() {
+    QTest::addColumn<qint64>("listedAt"); // nanoseconds of the real-time clock
+    QTest::addColumn<qint64>("changedAt");
+    QTest::addColumn<bool>("wholeSeconds");
+    QTest::addColumn<bool>("trusted");
+
+    const qint64 now = 1'800'000'000'000'000'000;
+    const qint64 ms = 1'000'000;
+    const qint64 s = 1'000 * ms;
+    const qint64 min = std::numeric_limits<qint64>::min();
+    const qint64 max = std::numeric_limits<qint64>::max();
+    QTest::newRow("listed as it changed") << now << now << false << false;
+    QTest::newRow("listed a millisecond after") << now << now - ms << false << false;
+    QTest::newRow("listed a second after") << now << now - s << false << true;
+    QTest::newRow("stamp ahead of the clock") << now << now + s << false << false;
+    QTest::newRow("whole seconds, a second after") << now << now - s << true << false;
+    QTest::newRow("whole seconds, a minute after") << now << now - 60 * s << true << true;
+    QTest::newRow("oldest stamp") << now << min << false << true;
+    QTest::newRow("stamp at the far end") << min << max << false << false;
+    QTest::newRow("both at the ends") << max << min << true << true;
+}
+
+void NameCaseTest::listingTrust() {
+    QFETCH(qint64, listedAt);
+    QFETCH(qint64, changedAt);
+    QFETCH(bool, wholeSeconds);
+    QFETCH(bool, trusted);
+
+    QCOMPARE(gamedata::ListingCanBeTrusted(listedAt, changedAt, wholeSeconds), trusted);
 }
 
 QTEST_GUILESS_MAIN(NameCaseTest)
