@@ -1,6 +1,7 @@
 #include "HULLCARD/modStartup.h"
 
 #include "HULLCARD/hull_argument.h"
+#include "formkit/desktop_id.h"
 #include "formkit/failure.h"
 #include "formkit/look.h"
 #include "formkit/main_window.h"
@@ -53,6 +54,7 @@ int StartHullcard(int argc, char** argv) {
         return formkit::kFailureStatus;
     }
     formkit::InstallFontSubstitutes();
+    formkit::SetDesktopFileNameOf(decision.programFolder);
     const std::unique_ptr<frmHullcard> form = ShowMainWindow(decision.programFolder, commandLine);
     if (formkit::HasFailed()) {
         return formkit::kFailureStatus;

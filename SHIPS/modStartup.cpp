@@ -1,5 +1,6 @@
 #include "SHIPS/modStartup.h"
 
+#include "formkit/desktop_id.h"
 #include "formkit/failure.h"
 #include "formkit/look.h"
 #include "formkit/main_window.h"
@@ -37,6 +38,7 @@ int StartShips(int argc, char** argv) {
         formkit::Fail(QString::fromStdString(failure));
         return formkit::kFailureStatus;
     }
+    formkit::SetDesktopFileNameOf(programFolder);
     formkit::InstallFontSubstitutes();
     const std::unique_ptr<frmShipsList> form = ShowMainWindow(programFolder);
     if (formkit::HasFailed()) {
