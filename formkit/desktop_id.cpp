@@ -6,11 +6,10 @@
 namespace formkit {
 
 QString DesktopFileName(const std::string& programFolder) {
-    const QByteArray digest =
-        QCryptographicHash::hash(QByteArray::fromStdString(programFolder),
-                                 QCryptographicHash::Sha256)
-            .toHex()
-            .left(8);
+    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(programFolder),
+                                                       QCryptographicHash::Sha256)
+                                  .toHex()
+                                  .left(8);
     return QStringLiteral(SHIPCARD_APP_ID ".game_") + QString::fromLatin1(digest);
 }
 

@@ -1,10 +1,13 @@
 // Installing with `cmake --install` from this build: the programs go straight
 // into a game folder whose path has blanks, quotes and letters outside ASCII;
 // the launcher step writes a valid desktop entry for Ships (none for
-// Hullcard) and its icon into the user's data folder and nothing into the
-// game folder; and the installed Ships, started through a symlink elsewhere,
-// reads the game folder it was installed in.
+// Hullcard), its icon, its metainfo and the manual pages into the user's data
+// folder and nothing into the game folder, one entry per game folder; a
+// staged install (DESTDIR) writes everything under DESTDIR and nothing
+// anywhere else; and the installed Ships, started through a symlink
+// elsewhere, reads the game folder it was installed in.
 
+#include "formkit/desktop_id.h"
 #include "game_folder.h"
 
 #include <QDir>
@@ -42,13 +45,96 @@ Finished Run(const QString& program, const QStringList& arguments,
     return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
 }
 
+// Installs one component, or every one when `component` is empty.
 Finished
 Install(const QString& prefix, const char* component,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    return Run(kCmake,
-               {QStringLiteral("--install"), kBuildDir, QStringLiteral("--prefix"), prefix,
-                QStringLiteral("--component"), QLatin1String(component)},
-               environment);
+    QStringList arguments{QStringLiteral("--install"), kBuildDir, QStringLiteral("--prefix"),
+                          prefix};
+    if (*component != '\0') {
+        arguments << QStringLiteral("--component") << QLatin1String(component);
+    }
+    return Run(kCmake, arguments, environment);
+}
+
+// The programs and manual pages of this build: Hulltable where it is built.
+QStringList Programs() {
+    QStringList programs{QStringLiteral("Hullcard"), QStringLiteral("Ships")};
+    if (SHIPCARD_HAS_HULLTABLE) {
+        programs << QStringLiteral("Hulltable");
+    }
+    programs.sort();
+    return programs;
+}
+
+// What the launcher writes for the game folder `folder` (a real path), under
+// a data folder, as paths relative to it; folders included.
+QStringList LauncherTree(const QString& folder) {
+    const QString id = formkit::DesktopFileName(folder.toStdString());
+    QStringList tree{"applications",
+                     "applications/" + id + ".desktop",
+                     "icons",
+                     "icons/hicolor",
+                     "icons/hicolor/scalable",
+                     "icons/hicolor/scalable/apps",
+                     "icons/hicolor/scalable/apps/" + id + ".svg",
+                     "man",
+                     "man/man6",
+                     "metainfo",
+                     "metainfo/" + id + ".metainfo.xml"};
+    for (const QString& program : Programs()) {
+        tree << "man/man6/" + program + ".6";
+    }
+    tree.sort();
+    return tree;
+}
+
+// Runs a validator on a file: it must be installed, and accept the file
+// without a word on standard error.
+void Validate(const QString& tool, QStringList arguments, const QString& file,
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    QVERIFY2(!program.isEmpty(), qPrintable(tool + " is not installed (scripts/install-packages "
+                                                   "--for-tests installs it)"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments << file);
+    QVERIFY(process.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(file + ": " + output + errors));
+    QVERIFY2(errors.isEmpty(), qPrintable(file + ": " + errors));
+}
+
+// Every validator over what the launcher wrote for `folder` under `share`.
+void ValidateLauncher(const QString& share, const QString& folder) {
+    const QString id = formkit::DesktopFileName(folder.toStdString());
+    const QString entry = share + "/applications/" + id + ".desktop";
+    Validate(QStringLiteral("desktop-file-validate"), {}, entry);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    Validate(QStringLiteral("appstreamcli"), {"validate", "--no-net"},
+             share + "/metainfo/" + id + ".metainfo.xml");
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const QString& program : Programs()) {
+        Validate(QStringLiteral("man"), {"--warnings", "-l"}, share + "/man/man6/" + program + ".6",
+                 environment);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+}
+
+QString FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // Every file and folder under `folder`, as paths relative to it, sorted.
@@ -83,10 +169,9 @@ QMap<QString, QString> DesktopEntry(const QString& path) {
     return keys;
 }
 
-// The arguments of an Exec value as a launcher reads them: first the escapes
-// of a string value, then the quoting of the command line, then %% as %.
-// A field code or a broken quote gives an empty list.
-QStringList ExecArguments(const QString& value) {
+// A string value of a desktop entry as a launcher reads it: \s, \n, \t, \r
+// and \\ are escapes.
+QString StringValue(const QString& value) {
     QString unescaped;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
@@ -100,6 +185,14 @@ QStringList ExecArguments(const QString& value) {
             unescaped += value[i];
         }
     }
+    return unescaped;
+}
+
+// The arguments of an Exec value as a launcher reads them: first the escapes
+// of a string value, then the quoting of the command line, then %% as %.
+// A field code or a broken quote gives an empty list.
+QStringList ExecArguments(const QString& value) {
+    const QString unescaped = StringValue(value);
     QStringList arguments;
     QString current;
     bool quoted = false;
@@ -160,11 +253,17 @@ class InstallTest : public QObject {
 
 private slots:
     void initTestCase();
+    void desktopFileNameOfAFolder_data();
+    void desktopFileNameOfAFolder();
     void execArgumentsAsALauncherReadsThem_data();
     void execArgumentsAsALauncherReadsThem();
     void programsGoStraightIntoTheGameFolder();
     void launcher_data();
     void launcher();
+    void oneEntryPerGameFolder();
+    void stagedInstall_data();
+    void stagedInstall();
+    void plainInstallWritesOnlyThePrograms();
     void installedProgramThroughASymlink_data();
     void installedProgramThroughASymlink();
 
@@ -179,6 +278,25 @@ void InstallTest::initTestCase() {
     QVERIFY(QDir().mkpath(gameFolder_));
     const Finished install = Install(gameFolder_, "programs");
     QVERIFY2(install.status == 0, qPrintable(install.output));
+}
+
+// The id, "game_" and the first eight hex digits of the SHA-256 of the path.
+void InstallTest::desktopFileNameOfAFolder_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("game folder") << "/games/orbenar"
+                                 << "org.shipcard.Ships.game_03c33213";
+    QTest::newRow("blank in the path") << "/home/me/My Fleet"
+                                       << "org.shipcard.Ships.game_b844d635";
+    QTest::newRow("root") << "/"
+                          << "org.shipcard.Ships.game_8a5edab2";
+}
+
+void InstallTest::desktopFileNameOfAFolder() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QCOMPARE(formkit::DesktopFileName(folder.toStdString()), name);
 }
 
 // The test's own reading of an Exec value, on values whose reading is known.
@@ -204,14 +322,13 @@ void InstallTest::execArgumentsAsALauncherReadsThem() {
 }
 
 void InstallTest::programsGoStraightIntoTheGameFolder() {
-    QCOMPARE(Tree(gameFolder_), (QStringList{"Hullcard", "Ships"}));
-    for (const char* program : {"Hullcard", "Ships"}) {
-        const QFileInfo info(QDir(gameFolder_).filePath(QLatin1String(program)));
+    QCOMPARE(Tree(gameFolder_), Programs());
+    for (const QString& program : Programs()) {
+        const QFileInfo info(QDir(gameFolder_).filePath(program));
         QVERIFY(info.isFile() && !info.isSymLink());
-        QVERIFY2(info.isExecutable(), program);
-        QCOMPARE(
-            info.size(),
-            QFileInfo(kBuildDir + QStringLiteral("/demo-game/") + QLatin1String(program)).size());
+        QVERIFY2(info.isExecutable(), qPrintable(program));
+        QCOMPARE(info.size(),
+                 QFileInfo(kBuildDir + QStringLiteral("/demo-game/") + program).size());
     }
 }
 
@@ -253,12 +370,11 @@ void InstallTest::launcher() {
     const Finished install = Install(gameFolder, "launcher", environment);
     QVERIFY2(install.status == 0, qPrintable(install.output));
 
-    // The entry and the icon, nothing for Hullcard, nothing anywhere else.
-    const QString entryPath = QStringLiteral("applications/shipcard-ships.desktop");
-    const QString iconPath = QStringLiteral("icons/hicolor/scalable/apps/shipcard-ships.svg");
-    QCOMPARE(Tree(dataHome),
-             (QStringList{"applications", entryPath, "icons", "icons/hicolor",
-                          "icons/hicolor/scalable", "icons/hicolor/scalable/apps", iconPath}));
+    // The entry, its icon and metainfo and the manual pages, nothing for
+    // Hullcard, nothing anywhere else.
+    const QString realFolder = QFileInfo(gameFolder).canonicalFilePath();
+    const QString id = formkit::DesktopFileName(realFolder.toStdString());
+    QCOMPARE(Tree(dataHome), LauncherTree(realFolder));
     if (dataHomeSetting == QLatin1String("set")) {
         QCOMPARE(Tree(home.path()), QStringList());
     } else {
@@ -266,26 +382,151 @@ void InstallTest::launcher() {
     }
     QCOMPARE(Tree(gameFolder), gameFilesBefore);
 
-    const QMap<QString, QString> entry = DesktopEntry(QDir(dataHome).filePath(entryPath));
+    const QString program = QDir(realFolder).filePath(QStringLiteral("Ships"));
+    const QMap<QString, QString> entry =
+        DesktopEntry(dataHome + QStringLiteral("/applications/") + id + QStringLiteral(".desktop"));
     QCOMPARE(entry.value(QStringLiteral("Type")), "Application");
-    QCOMPARE(entry.value(QStringLiteral("Name")), "Ships");
-    QCOMPARE(ExecArguments(entry.value(QStringLiteral("Exec"))),
-             QStringList{QDir(gameFolder).filePath(QStringLiteral("Ships"))});
-    QCOMPARE(entry.value(QStringLiteral("Icon")) + QStringLiteral(".svg"),
-             QFileInfo(iconPath).fileName());
-    QFile icon(QDir(dataHome).filePath(iconPath));
+    QCOMPARE(StringValue(entry.value(QStringLiteral("Name"))), "Ships (" + folderName + ")");
+    QCOMPARE(ExecArguments(entry.value(QStringLiteral("Exec"))), QStringList{program});
+    QCOMPARE(StringValue(entry.value(QStringLiteral("TryExec"))), program);
+    QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), "Ships");
+    QCOMPARE(entry.value(QStringLiteral("Icon")), id);
+    QFile icon(dataHome + QStringLiteral("/icons/hicolor/scalable/apps/") + id +
+               QStringLiteral(".svg"));
     QFile ours(QStringLiteral(SHIPCARD_SOURCE_DIR "/formkit/icons/ships.svg"));
     QVERIFY(icon.open(QIODevice::ReadOnly) && ours.open(QIODevice::ReadOnly));
     QCOMPARE(icon.readAll(), ours.readAll());
 
-    const QString validate =
-        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-    if (validate.isEmpty()) {
-        QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
+    const QString metainfo =
+        FileText(dataHome + QStringLiteral("/metainfo/") + id + QStringLiteral(".metainfo.xml"));
+    QVERIFY2(metainfo.contains("<id>" + id + "</id>"), qPrintable(metainfo));
+    QVERIFY2(metainfo.contains("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"),
+             qPrintable(metainfo));
+    QVERIFY2(metainfo.contains(QStringLiteral("<release version=\"" SHIPCARD_VERSION "\"")),
+             qPrintable(metainfo));
+    for (const QString& page : Programs()) {
+        const QString manual = FileText(dataHome + QStringLiteral("/man/man6/") + page + ".6");
+        QVERIFY2(manual.startsWith(".TH " + page.toUpper() + " 6 ") &&
+                     manual.section(QLatin1Char('\n'), 0, 0)
+                         .contains(QStringLiteral("\"ShipCard " SHIPCARD_VERSION "\"")),
+                 qPrintable(page + ": " + manual.section(QLatin1Char('\n'), 0, 0)));
     }
-    const Finished validation = Run(validate, {QDir(dataHome).filePath(entryPath)});
-    QVERIFY2(validation.status == 0, qPrintable(validation.output));
-    QVERIFY2(!validation.output.contains(QLatin1String("error")), qPrintable(validation.output));
+
+    ValidateLauncher(dataHome, realFolder);
+}
+
+// Each game folder gets an entry of its own, named after it, and installing
+// the second leaves the first as it was.
+void InstallTest::oneEntryPerGameFolder() {
+    QTemporaryDir dataHome;
+    QVERIFY(dataHome.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    const QStringList folders{scratch_.filePath(QStringLiteral("fleet one/orbenar")),
+                              scratch_.filePath(QStringLiteral("fleet two/orbenar")),
+                              scratch_.filePath(QStringLiteral("fleet two/other game"))};
+    QSet<QString> ids;
+    for (const QString& folder : folders) {
+        QVERIFY(QDir().mkpath(folder));
+        const Finished install = Install(folder, "launcher", environment);
+        QVERIFY2(install.status == 0, qPrintable(install.output));
+        ids.insert(formkit::DesktopFileName(QFileInfo(folder).canonicalFilePath().toStdString()));
+    }
+    QCOMPARE(ids.size(), folders.size());
+    const QStringList entries =
+        QDir(dataHome.filePath(QStringLiteral("applications"))).entryList(QDir::Files);
+    QCOMPARE(entries.size(), folders.size());
+    for (const QString& folder : folders) {
+        const QString realFolder = QFileInfo(folder).canonicalFilePath();
+        const QString id = formkit::DesktopFileName(realFolder.toStdString());
+        const QMap<QString, QString> entry =
+            DesktopEntry(dataHome.filePath("applications/" + id + ".desktop"));
+        QCOMPARE(ExecArguments(entry.value(QStringLiteral("Exec"))),
+                 QStringList{realFolder + QStringLiteral("/Ships")});
+        // The folder's name in the menu, its whole path in the comment.
+        QCOMPARE(StringValue(entry.value(QStringLiteral("Name"))),
+                 "Ships (" + QFileInfo(folder).fileName() + ")");
+        QVERIFY2(entry.value(QStringLiteral("Comment")).endsWith(realFolder),
+                 qPrintable(entry.value(QStringLiteral("Comment"))));
+    }
+}
+
+// Staged: DESTDIR and the prefix put everything, the launcher too, under
+// DESTDIR/PREFIX; the user's data folder and home stay empty. A plain install
+// of every component without DESTDIR writes the programs only.
+void InstallTest::stagedInstall_data() {
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<bool>("programs");
+    QTest::addColumn<bool>("launcher");
+
+    QTest::newRow("every component") << "" << true << true;
+    QTest::newRow("programs") << "programs" << true << false;
+    QTest::newRow("launcher") << "launcher" << false << true;
+}
+
+void InstallTest::stagedInstall() {
+    QFETCH(QString, component);
+    QFETCH(bool, programs);
+    QFETCH(bool, launcher);
+
+    QTemporaryDir destdir;
+    QTemporaryDir home;
+    QTemporaryDir dataHome;
+    QVERIFY(destdir.isValid() && home.isValid() && dataHome.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.insert(QStringLiteral("DESTDIR"), destdir.path());
+    const QString prefix = QStringLiteral("/opt/fleet games");
+    const QString staged = destdir.path() + prefix;
+
+    const Finished install = Install(prefix, component.toLatin1().constData(), environment);
+    QVERIFY2(install.status == 0, qPrintable(install.output));
+
+    QStringList expected{"opt", "opt/fleet games"};
+    if (programs) {
+        for (const QString& program : Programs()) {
+            expected << "opt/fleet games/" + program;
+        }
+    }
+    if (launcher) {
+        expected << "opt/fleet games/share";
+        for (const QString& path : LauncherTree(prefix)) {
+            expected << "opt/fleet games/share/" + path;
+        }
+    }
+    expected.sort();
+    QCOMPARE(Tree(destdir.path()), expected);
+    QCOMPARE(Tree(home.path()), QStringList());
+    QCOMPARE(Tree(dataHome.path()), QStringList());
+    QVERIFY(!QFileInfo::exists(prefix));
+
+    if (launcher) {
+        const QString id = formkit::DesktopFileName(prefix.toStdString());
+        const QMap<QString, QString> entry =
+            DesktopEntry(staged + "/share/applications/" + id + ".desktop");
+        QCOMPARE(ExecArguments(entry.value(QStringLiteral("Exec"))),
+                 QStringList{prefix + QStringLiteral("/Ships")});
+        ValidateLauncher(staged + QStringLiteral("/share"), prefix);
+    }
+}
+
+void InstallTest::plainInstallWritesOnlyThePrograms() {
+    QTemporaryDir home;
+    QTemporaryDir dataHome;
+    QVERIFY(home.isValid() && dataHome.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.remove(QStringLiteral("DESTDIR"));
+    const QString gameFolder = scratch_.filePath(QStringLiteral("plain"));
+    QVERIFY(QDir().mkpath(gameFolder));
+
+    const Finished install = Install(gameFolder, "", environment);
+    QVERIFY2(install.status == 0, qPrintable(install.output));
+    QCOMPARE(Tree(gameFolder), Programs());
+    QCOMPARE(Tree(home.path()), QStringList());
+    QCOMPARE(Tree(dataHome.path()), QStringList());
 }
 
 void InstallTest::installedProgramThroughASymlink_data() {

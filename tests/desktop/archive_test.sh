@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The release archive, made by `cpack -G TGZ` in this build:
+# shipcard-VERSION-linux-ARCH.tar.gz, to unpack into a game folder, holding at
+# its top the stripped programs, LICENSE, README.md and the manual pages.
+#   archive_test.sh BUILD_DIR VERSION PROGRAM...
+set -euo pipefail
+build_dir=$1
+version=$2
+shift 2
+programs=("$@")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+(cd "$build_dir" && cpack -G TGZ -B "$out/made") >"$out/cpack.log" 2>&1 ||
+    { cat "$out/cpack.log" >&2; fail "cpack failed"; }
+archive=$out/made/shipcard-$version-linux-$(uname -m).tar.gz
+[ -f "$archive" ] || fail "no $(basename "$archive"); made: $(ls "$out/made")"
+
+expected=(LICENSE README.md man/ man/man6/)
+for program in "${programs[@]}"; do
+    expected+=("$program" "man/man6/$program.6")
+done
+diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) <(tar -tzf "$archive" | LC_ALL=C sort) ||
+    fail "the archive holds other files than these"
+
+mkdir "$out/game"
+tar -xzf "$archive" -C "$out/game"
+for program in "${programs[@]}"; do
+    [ -x "$out/game/$program" ] || fail "$program is not executable"
+    sections=$(readelf -S -W "$out/game/$program")
+    grep -q '\.text' <<<"$sections" || fail "$program: not a program"
+    ! grep -qE '\.symtab|\.debug_' <<<"$sections" || fail "$program is not stripped"
+    head -n 1 "$out/game/man/man6/$program.6" | grep -q "\"ShipCard $version\"" ||
+        fail "$program.6 does not show version $version"
+done
+head -n 1 "$out/game/LICENSE" | grep -qx "MIT License" || fail "LICENSE is not the MIT licence"
+grep -qx "Copyright (c) [0-9]* the ship card team" "$out/game/LICENSE" || fail "LICENSE: no copyright line"
+cmp -s "$out/game/README.md" "$(dirname "$0")/../../README.md" || fail "README.md differs from the source's"
+echo "archive: $(basename "$archive"), $(stat -c %s "$archive") bytes"
