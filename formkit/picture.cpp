@@ -9,6 +9,9 @@
 #include <QImageReader>
 #include <QLabel>
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace formkit {
 
 namespace {
@@ -31,15 +34,19 @@ QPixmap LoadPicture(const std::string& path) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) {
+    // The size as the header claims it. A picture stored from its top row
+    // down has a negative height in its header, and Qt reports it so; its
+    // size is the height's absolute value all the same. A header Qt cannot
+    // read comes back as an invalid size, with a negative width.
+    const QSize claimed = reader.size();
+    const std::int64_t width = claimed.width();
+    const std::int64_t height = std::abs(std::int64_t{claimed.height()});
+    if (width <= 0 || height == 0) {
         throw gamedata::GameDataError(real, "is not a BMP picture, or a damaged one");
     }
-    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
-        std::int64_t{size.width()} * size.height() > kMaxPicturePixels) {
-        throw gamedata::GameDataError(real, "damaged picture: it claims " +
-                                                std::to_string(size.width()) + " x " +
-                                                std::to_string(size.height()) + " pixels");
+    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
+        throw gamedata::GameDataError(real, "damaged picture: it claims " + std::to_string(width) +
+                                                " x " + std::to_string(height) + " pixels");
     }
     const QImage image = reader.read();
     if (image.isNull()) {

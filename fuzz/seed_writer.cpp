@@ -10,6 +10,7 @@
 #include "game_folder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -179,6 +180,20 @@ void WritePictureSeeds(const fs::path& root, const fs::path& demo) {
     seeds.write("rle4", Bmp({8, 4, 4, 2, 16}, Cut(grey, 64), rle));
     seeds.write("bit-fields-32", Bmp({2, 2, 32, 3, 0}, {}, Filled(28, 0xF0)));
     seeds.write("too-many-colours", Bmp({2, 2, 8, 0, 100000}, grey, Filled(8, 1)));
+    // The other headers: the old OS/2 one with 16-bit sides, OS/2 2.x, and
+    // versions 4 and 5 (with bit fields and top-down).
+    const std::vector<std::array<std::uint8_t, 3>> twoColours = {{0, 0, 0}, {255, 255, 255}};
+    seeds.write("os2-header-1-bit",
+                fixture::BmpFileBytes({12, 9, 3, 1, 0, twoColours, {}, Filled(12, 0x5A)}));
+    seeds.write("os2-header-24-bit",
+                fixture::BmpFileBytes({12, 3, 2, 24, 0, {}, {}, Filled(24, 0x44)}));
+    seeds.write("os2-2x-header-8-bit",
+                fixture::BmpFileBytes({64, 3, 2, 8, 0, twoColours, {}, Filled(8, 1)}));
+    seeds.write(
+        "v4-header-bit-fields-16",
+        fixture::BmpFileBytes({108, 3, 2, 16, 3, {}, {0xF800, 0x07E0, 0x001F}, Filled(16, 0x3C)}));
+    seeds.write("v5-header-top-down",
+                fixture::BmpFileBytes({124, 3, -2, 32, 0, {}, {}, Filled(24, 0x99)}));
 }
 
 void WriteArgumentSeeds(const fs::path& root) {

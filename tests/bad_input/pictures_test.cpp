@@ -3,7 +3,8 @@
 // pictures. Missing, empty, random bytes, a header cut short, a header that
 // claims absurd dimensions (run with a bound on the address space, so a
 // program that would take the memory fails the row), a folder or a FIFO in
-// its place, or unreadable.
+// its place, or unreadable. Beside them, a valid picture stored from its top
+// row down, which shows.
 
 #include "bad_game.h"
 #include "run_program.h"
@@ -37,6 +38,16 @@ constexpr Picture kPictures[] = {
     {"Ships", nullptr, "BMP/KAV21.BMP"},
     {"Ships", nullptr, "BMP/KAV22.BMP"},
 };
+
+// A 24-bit picture of one colour, its rows stored from the top down.
+std::vector<std::byte> TopDownBmp(std::int32_t width, std::int32_t height) {
+    fixture::BmpPicture bmp;
+    bmp.width = width;
+    bmp.height = -height;
+    const auto rowBytes = static_cast<std::size_t>((width * 3 + 3) / 4 * 4);
+    bmp.pixels.assign(rowBytes * static_cast<std::size_t>(height), std::byte{0x60});
+    return fixture::BmpFileBytes(bmp);
+}
 
 const QString kNotBmp = QStringLiteral("is not a BMP picture, or a damaged one");
 
@@ -102,6 +113,13 @@ void PicturesTest::damagedPicture_data() {
         row(QStringLiteral("claims 4097 x 4097 pixels"),
             {[name](const Game& g) { g.write(name, badinput::BmpClaiming(4097, 4097)); }},
             fails({QStringLiteral("damaged picture: it claims 4097 x 4097 pixels")}), kMe, true);
+        // A picture stored from its top row down is a valid picture and
+        // shows; its size is bounded by its height's absolute value.
+        row(QStringLiteral("stored top-down"),
+            {[name](const Game& g) { g.write(name, TopDownBmp(5, 4)); }}, Expectation::Window());
+        row(QStringLiteral("stored top-down, claims 100 x 9000 pixels"),
+            {[name](const Game& g) { g.write(name, badinput::BmpClaiming(100, -9000)); }},
+            fails({QStringLiteral("damaged picture: it claims 100 x 9000 pixels")}), kMe, true);
         // A file far larger than any picture is refused before it is read.
         row(QStringLiteral("of 65 MB"), {[name](const Game& g) { g.extend(name, 65 << 20); }},
             fails({QStringLiteral("file too large for a picture: it holds 68157440 bytes, at most "

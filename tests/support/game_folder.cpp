@@ -113,6 +113,59 @@ std::vector<std::byte> BmpBytes(int width, int height, std::uint8_t red, std::ui
     return out;
 }
 
+std::vector<std::byte> BmpFileBytes(const BmpPicture& picture) {
+    const bool oldHeader = picture.headerSize == 12;
+    const bool separateMasks = picture.headerSize < 108 && picture.compression == 3;
+    std::vector<std::byte> header;
+    PutLe32(header, picture.headerSize);
+    if (oldHeader) {
+        PutLe16(header, picture.width);
+        PutLe16(header, picture.height);
+    } else {
+        PutLe32(header, static_cast<std::uint32_t>(picture.width));
+        PutLe32(header, static_cast<std::uint32_t>(picture.height));
+    }
+    PutLe16(header, 1); // planes
+    PutLe16(header, picture.bitsPerPixel);
+    if (!oldHeader) {
+        PutLe32(header, picture.compression);
+        PutLe32(header, static_cast<std::uint32_t>(picture.pixels.size()));
+        PutLe32(header, 2835); // 72 DPI
+        PutLe32(header, 2835);
+        PutLe32(header, static_cast<std::uint32_t>(picture.palette.size()));
+        PutLe32(header, 0); // all colours important
+    }
+    if (picture.headerSize >= 108) {
+        for (const std::uint32_t mask : picture.masks) {
+            PutLe32(header, mask);
+        }
+        PutLe32(header, 0);          // no alpha mask
+        PutLe32(header, 0x73524742); // colour space "sRGB"
+    }
+    header.resize(picture.headerSize, std::byte{0}); // end points, gamma, intent, profile
+    if (separateMasks) {
+        for (const std::uint32_t mask : picture.masks) {
+            PutLe32(header, mask);
+        }
+    }
+    for (const auto& [red, green, blue] : picture.palette) {
+        header.push_back(std::byte{blue});
+        header.push_back(std::byte{green});
+        header.push_back(std::byte{red});
+        if (!oldHeader) {
+            header.push_back(std::byte{0});
+        }
+    }
+    const auto offset = static_cast<std::uint32_t>(14 + header.size());
+    std::vector<std::byte> out{std::byte{'B'}, std::byte{'M'}};
+    PutLe32(out, offset + static_cast<std::uint32_t>(picture.pixels.size())); // file size
+    PutLe32(out, 0);                                                          // reserved
+    PutLe32(out, offset); // offset of the pixels
+    out.insert(out.end(), header.begin(), header.end());
+    out.insert(out.end(), picture.pixels.begin(), picture.pixels.end());
+    return out;
+}
+
 std::vector<std::byte> TextBytes(const std::string& text) {
     std::vector<std::byte> out;
     for (const char c : text) {

@@ -50,6 +50,27 @@ std::vector<std::byte> BmpBytes(int width, int height, std::uint8_t red, std::ui
                                 std::uint8_t blue);
 std::vector<std::byte> TextBytes(const std::string& text);
 
+// A BMP of any kind, written field by field: the information header of
+// `headerSize` bytes (12: the old OS/2 header with 16-bit sides and 3-byte
+// palette entries; 40; 64: the OS/2 2.x header; 108 and 124: the version 4
+// and 5 headers), the palette, and the pixel bytes exactly as given (rows
+// padded, run-length coded or bottom row first as the header says). A
+// negative height marks a picture stored from its top row down.
+struct BmpPicture {
+    std::uint32_t headerSize = 40;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::uint16_t bitsPerPixel = 24;
+    std::uint32_t compression = 0; // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
+    // Red, green, blue of each palette entry, in order.
+    std::vector<std::array<std::uint8_t, 3>> palette;
+    // Red, green, blue masks: written after a 40-byte header when
+    // compression is 3, and into the header's own fields from 108 bytes on.
+    std::array<std::uint32_t, 3> masks{};
+    std::vector<std::byte> pixels;
+};
+std::vector<std::byte> BmpFileBytes(const BmpPicture& picture);
+
 // Hull n of the standard folder: name "HULL n", picture 200 + n, and figures
 // that tell every field apart (tritanium 1000 + n, duranium 2000 + n, ...).
 Hull StandardHull(int n);
