@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kInstall = QStringLiteral(SHIPCARD_SOURCE_DIR "/scripts/install");
@@ -59,11 +62,20 @@ public:
             fixture::WriteStandardGame(folder(name).toStdString() + '/');
         }
         QVERIFY(QFile::link(folder(QStringLiteral("A")), folder(QStringLiteral("L"))));
+        // A folder named in Latin-1, "\xd8rbit": no UTF-8 text.
+        latin1_ = root().toStdString() + "/games/\xd8rbit";
+        QCOMPARE(::mkdir(latin1_.c_str(), 0755), 0);
+        QCOMPARE(::symlink(latin1_.c_str(), folder(QStringLiteral("N")).toStdString().c_str()), 0);
         environment_ = QProcessEnvironment::systemEnvironment();
         environment_.insert(QStringLiteral("HOME"), home());
         environment_.remove(QStringLiteral("XDG_DATA_HOME"));
         environment_.remove(QStringLiteral("DESTDIR"));
     }
+
+    // Qt cannot name the Latin-1 folder to remove it.
+    ~Machine() { ::rmdir(latin1_.c_str()); }
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
 
     QString root() const { return QFileInfo(root_.path()).canonicalFilePath(); }
     QString home() const { return root() + QStringLiteral("/home"); }
@@ -115,6 +127,7 @@ public:
 
 private:
     QTemporaryDir root_;
+    std::string latin1_;
     QString dataHome_ = home() + QStringLiteral("/.local/share");
     QProcessEnvironment environment_;
 };
@@ -270,6 +283,9 @@ void UninstallTest::refusalsChangeNothing_data() {
         << QStringList{} << "install" << QStringList{"{folder C}"} << 1 << "{folder C}";
     QTest::newRow("install with an option it does not know")
         << QStringList{} << "install" << QStringList{"{folder A}", "--launch"} << 2 << "--launch";
+    QTest::newRow("launcher for a folder whose path is not UTF-8")
+        << QStringList{} << "install" << QStringList{"{folder N}", "--launcher"} << 1
+        << "not UTF-8";
     QTest::newRow("install --help")
         << QStringList{} << "install" << QStringList{"--help"} << 0 << "";
     QTest::newRow("uninstall --help")
