@@ -4,6 +4,7 @@
 #include "HULLCARD/virtual_key.h"
 #include "formkit/failure.h"
 #include "formkit/form_layout.h"
+#include "formkit/frame.h"
 #include "formkit/icons.h"
 #include "gamedata/paths.h"
 #include "shipcard/card_captions.h"
@@ -79,6 +80,7 @@ frmHullcard::frmHullcard(std::string programFolder, std::string commandLine, QWi
     setWindowTitle(QStringLiteral("Hullcard"));
     setWindowIcon(formkit::HullcardIcon());
     formkit::PaintForm(this);
+    formkit::KeepFrame(this, formkit::Frame::CaptionOnly);
 
     cmdAction0_ = new QPushButton(this);
     cmdAction0_->setObjectName(QStringLiteral("cmdAction(0)"));

@@ -4,6 +4,7 @@
 #include "SHIPS/ship_entry.h"
 #include "formkit/failure.h"
 #include "formkit/form_layout.h"
+#include "formkit/frame.h"
 #include "formkit/icons.h"
 #include "formkit/picture.h"
 #include "gamedata/paths.h"
@@ -117,6 +118,7 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
     setWindowTitle(QStringLiteral("Ships"));
     setWindowIcon(formkit::ShipsIcon());
     formkit::PaintForm(this);
+    formkit::KeepFrame(this, formkit::Frame::FixedWithMinimiseAndClose);
 
     imgRace = formkit::AddPictureBox(this, "imgRace", kImgRace);
     imgSim = formkit::AddPictureBox(this, "imgSim", kImgSim);

@@ -1,0 +1,117 @@
+#include "formkit/frame.h"
+
+#include "formkit/x11_frame.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace formkit {
+
+namespace {
+
+x11::MotifHints MotifHintsOf(Frame frame) {
+    using namespace x11;
+    switch (frame) {
+    case Frame::CaptionOnly:
+        return {kFunctionMove | kFunctionResize,
+                kDecorationBorder | kDecorationResizeHandle | kDecorationTitle};
+    case Frame::FixedWithMinimiseAndClose:
+        return {kFunctionMove | kFunctionMinimise | kFunctionClose,
+                kDecorationBorder | kDecorationTitle | kDecorationMenu | kDecorationMinimise};
+    }
+    return {};
+}
+
+// Watches one window: writes its frame hints each time its native window is
+// about to appear, and undoes every maximise, whoever asked for it.
+class FrameKeeper : public QObject {
+public:
+    FrameKeeper(QWidget* window, Frame frame) : QObject(window), window_(window), frame_(frame) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) {
+            return false;
+        }
+        if (event->type() == QEvent::Show) {
+            // After the native window is made and before it is mapped, so
+            // the window manager reads these hints, not Qt's.
+            Watch(window_->windowHandle());
+        } else if (event->type() == QEvent::Resize && window_->isVisible()) {
+            // A maximise in one direction changes only the size.
+            if (x11::IsMaximisedInAnyDirection(watched_) && MayUndo()) {
+                x11::AskToUnmaximise(watched_);
+            }
+        }
+        return false;
+    }
+
+private:
+    void Watch(QWindow* handle) {
+        if (handle == nullptr) {
+            return;
+        }
+        x11::SetMotifHints(handle, MotifHintsOf(frame_));
+        if (handle != watched_) {
+            watched_ = handle;
+            // A direct connection: a maximise the program itself asked for (as
+            // the title bar that Qt draws on Wayland does) is taken back before
+            // the request leaves the process, so the compositor never applies
+            // it; one the window manager made is undone as soon as Qt learns
+            // of it, and the window manager gives the window its size back.
+            connect(handle, &QWindow::windowStateChanged, this,
+                    [this](Qt::WindowState) { Unmaximise(); });
+        }
+        Unmaximise();
+    }
+
+    void Unmaximise() {
+        if (watched_ == nullptr) {
+            return;
+        }
+        const Qt::WindowStates states = watched_->windowStates();
+        const Qt::WindowStates widgetStates = window_->windowState();
+        if (!states.testFlag(Qt::WindowMaximized) && !widgetStates.testFlag(Qt::WindowMaximized)) {
+            return;
+        }
+        if (!MayUndo()) {
+            return;
+        }
+        if (states.testFlag(Qt::WindowMaximized)) {
+            watched_->setWindowStates(states & ~Qt::WindowMaximized);
+        }
+        if (widgetStates.testFlag(Qt::WindowMaximized)) {
+            window_->setWindowState(widgetStates & ~Qt::WindowMaximized);
+        }
+    }
+
+    // A window manager that maximises again each time it is undone (a tiling
+    // or kiosk one) wins after a few rounds instead of being fought forever.
+    bool MayUndo() {
+        constexpr int kRoundsPerSecond = 30;
+        if (!round_.isValid() || round_.elapsed() > 1000) {
+            round_.start();
+            undone_ = 0;
+        }
+        return ++undone_ <= kRoundsPerSecond;
+    }
+
+    QWidget* window_;
+    Frame frame_;
+    QPointer<QWindow> watched_;
+    QElapsedTimer round_;
+    int undone_ = 0;
+};
+
+} // namespace
+
+void KeepFrame(QWidget* window, Frame frame) {
+    new FrameKeeper(window, frame);
+}
+
+} // namespace formkit
