@@ -91,21 +91,82 @@ public:
                 throw GameDataError(path_, "cannot be read: " + ErrnoText(errno));
             }
             if (got == 0) {
-                throw TooShort(offset, count, what); // the file shrank while it was read
+                // The file ends before its size said: it shrank while it was
+                // read, or it is one of the files (those of /sys) whose size
+                // is a page whatever they hold.
+                throw TooShort(offset, count, what,
+                               done > 0 ? static_cast<std::uint64_t>(offset) + done
+                                        : ReadableUpTo(offset));
             }
             done += static_cast<std::size_t>(got);
         }
         return bytes;
     }
 
+    // Reads the file from its start until it ends or `limit` bytes are read;
+    // at most `limit` bytes are ever taken at once.
+    std::vector<std::byte> ReadUntilEnd(std::int64_t limit) {
+        std::vector<std::byte> bytes(static_cast<std::size_t>(std::max<std::int64_t>(limit, 0)));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got =
+                ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                throw GameDataError(path_, "cannot be read: " + ErrnoText(errno));
+            }
+            if (got == 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
 private:
-    GameDataError TooShort(std::int64_t offset, std::size_t count, const std::string& what) const {
-        // Unsigned and capped, so no offset or count can overflow the sum.
+    // Unsigned and capped, so no offset or count can overflow the sum.
+    static std::uint64_t Needs(std::int64_t offset, std::size_t count) {
         const auto start = static_cast<std::uint64_t>(std::max<std::int64_t>(offset, 0));
-        const std::uint64_t needs = std::min<std::uint64_t>(count, UINT64_MAX - start) + start;
+        return std::min<std::uint64_t>(count, UINT64_MAX - start) + start;
+    }
+
+    // The failure of a read that runs past the end, naming the bytes the
+    // file really gives: its size when it gives them all, otherwise the
+    // bytes that could be read (never more than its size says).
+    GameDataError TooShort(std::int64_t offset, std::size_t count, const std::string& what) {
+        return TooShort(offset, count, what, ReadableUpTo(size_));
+    }
+    GameDataError TooShort(std::int64_t offset, std::size_t count, const std::string& what,
+                           std::uint64_t readable) const {
+        const std::string held = readable == static_cast<std::uint64_t>(size_)
+                                     ? "holds " + std::to_string(readable)
+                                     : "only " + std::to_string(readable) + " could be read";
         return GameDataError(path_, "file too short for " + what + ": it needs " +
-                                        std::to_string(needs) + " bytes and holds " +
-                                        std::to_string(size_));
+                                        std::to_string(Needs(offset, count)) + " bytes and " +
+                                        held);
+    }
+
+    // How many bytes the file really gives, counted up to `limit`, a small
+    // piece at a time.
+    std::uint64_t ReadableUpTo(std::int64_t limit) {
+        std::byte piece[4096];
+        std::uint64_t done = 0;
+        while (done < static_cast<std::uint64_t>(limit)) {
+            const std::uint64_t left = static_cast<std::uint64_t>(limit) - done;
+            const ssize_t got = ::pread(fd_, piece, std::min<std::uint64_t>(sizeof piece, left),
+                                        static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            done += static_cast<std::uint64_t>(got);
+        }
+        return done;
     }
 
     std::string path_;
@@ -130,10 +191,13 @@ std::vector<std::byte> ReadWholeFile(const std::string& path, std::int64_t maxSi
                                       std::to_string(file.size()) + " bytes, at most " +
                                       std::to_string(maxSize) + " are read");
     }
-    if (file.size() == 0) {
+    // Only what the file really gives is used: a file may end before the
+    // size it claims (the files of /sys claim a page whatever they hold).
+    std::vector<std::byte> bytes = file.ReadUntilEnd(file.size());
+    if (bytes.empty()) {
         throw GameDataError(real, "file is empty");
     }
-    return file.Read(0, static_cast<std::size_t>(file.size()), what);
+    return bytes;
 }
 
 bool IsOrdinaryFile(const std::string& path) {

@@ -13,11 +13,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -88,6 +90,33 @@ std::map<std::string, std::string> Snapshot(const std::string& root) {
     return entries;
 }
 
+// A file of /sys whose size, as the file system gives it, is more than it
+// really holds (sysfs gives every attribute the size of a page), and fewer
+// than 60 bytes of content; empty when the system has none of them.
+struct OverstatedFile {
+    std::string path;
+    std::uintmax_t claimed = 0;
+    std::string content;
+};
+
+std::optional<OverstatedFile> FindOverstatedFile() {
+    for (const char* path : {"/sys/devices/system/cpu/online", "/sys/devices/system/cpu/possible",
+                             "/sys/class/net/lo/address",
+                             "/sys/kernel/mm/transparent_hugepage/enabled", "/sys/power/state"}) {
+        std::error_code error;
+        const std::uintmax_t claimed = fs::file_size(path, error);
+        std::ifstream in(path, std::ios::binary);
+        if (error || !in) {
+            continue;
+        }
+        const std::string content{std::istreambuf_iterator<char>(in), {}};
+        if (!content.empty() && content.size() < 60 && claimed > content.size()) {
+            return OverstatedFile{path, claimed, content};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class FileErrorsTest : public QObject {
@@ -98,6 +127,9 @@ private slots:
     void unusableFile();
     void fileTooShort_data();
     void fileTooShort();
+    void sizeThatOverstates_data();
+    void sizeThatOverstates();
+    void wholeFileThatOverstatesItsSize();
     void hullNumberNotAboveZero_data();
     void hullNumberNotAboveZero();
     void readFileBytes_data();
@@ -211,6 +243,67 @@ void FileErrorsTest::fileTooShort() {
     const QString reason = Q(error->reason());
     QVERIFY2(HasNumber(reason, needs), qPrintable("bytes needed missing: " + reason));
     QVERIFY2(HasNumber(reason, size), qPrintable("file size missing: " + reason));
+}
+
+void FileErrorsTest::sizeThatOverstates_data() {
+    QTest::addColumn<int>("reader");
+    QTest::addColumn<int>("a"); // hull, or race
+    QTest::addColumn<int>("b"); // kind of race name
+    QTest::addColumn<int>("needs");
+
+    QTest::newRow("hull 1") << int{Hull} << 1 << 0 << 60;
+    QTest::newRow("hull 106") << int{Hull} << 106 << 0 << 6360;
+    QTest::newRow("race table") << int{RaceTable} << 0 << 0 << 440;
+    QTest::newRow("short name of race 11")
+        << int{RaceNames} << 11 << gamedata::kShortRaceName << 682;
+}
+
+// A game file that is a symlink to such a file: the failure tells how many
+// bytes were needed and how many could really be read, not the size the file
+// system claims.
+void FileErrorsTest::sizeThatOverstates() {
+    QFETCH(int, reader);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, needs);
+    const std::optional<OverstatedFile> target = FindOverstatedFile();
+    if (!target) {
+        QSKIP("no file of /sys that claims more than it holds on this system");
+    }
+    const fixture::GameFolder game;
+    fs::create_symlink(target->path, game.pathOf(FileOf(reader)));
+
+    const auto error = ErrorOf([&] { Read(reader, game.dataDir(), a, b); });
+
+    QVERIFY(error.has_value());
+    CheckNamesFile(*error, game.pathOf(FileOf(reader)));
+    const QString reason = Q(error->reason());
+    QVERIFY2(HasNumber(reason, needs), qPrintable("bytes needed missing: " + reason));
+    QVERIFY2(HasNumber(reason, static_cast<long long>(target->content.size())),
+             qPrintable("bytes read missing: " + reason));
+    QVERIFY2(!HasNumber(reason, static_cast<long long>(target->claimed)),
+             qPrintable("claimed size given as held: " + reason));
+}
+
+// A whole-file read takes what the file really gives.
+void FileErrorsTest::wholeFileThatOverstatesItsSize() {
+    const std::optional<OverstatedFile> target = FindOverstatedFile();
+    if (!target) {
+        QSKIP("no file of /sys that claims more than it holds on this system");
+    }
+    const fixture::GameFolder game;
+    fs::create_directories(game.pathOf("BMP"));
+    fs::create_symlink(target->path, game.pathOf("BMP/KAV5.BMP"));
+
+    std::vector<std::byte> bytes;
+    const auto error = ErrorOf([&] {
+        bytes = gamedata::ReadWholeFile(game.pathOf("BMP/KAV5.BMP"), 1 << 20, "picture 5");
+    });
+
+    QVERIFY2(!error.has_value(), error ? error->what() : "");
+    QCOMPARE(bytes.size(), target->content.size());
+    QVERIFY(std::equal(bytes.begin(), bytes.end(), target->content.begin(),
+                       [](std::byte x, char y) { return x == static_cast<std::byte>(y); }));
 }
 
 void FileErrorsTest::hullNumberNotAboveZero_data() {
