@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The release archive, made by `cpack -G TGZ` in this build:
 # shipcard-VERSION-linux-ARCH.tar.gz, to unpack into a game folder, holding at
-# its top the stripped programs, LICENSE, README.md and the manual pages.
+# its top the stripped programs, LICENSE (the MIT licence, as licensecheck
+# finds it), README.md and the manual pages.
 #   archive_test.sh BUILD_DIR VERSION PROGRAM...
 set -euo pipefail
 build_dir=$1
@@ -38,7 +39,10 @@ for program in "${programs[@]}"; do
     head -n 1 "$out/game/man/man6/$program.6" | grep -q "\"ShipCard $version\"" ||
         fail "$program.6 does not show version $version"
 done
-head -n 1 "$out/game/LICENSE" | grep -qx "MIT License" || fail "LICENSE is not the MIT licence"
-grep -qx "Copyright (c) [0-9]* the ship card team" "$out/game/LICENSE" || fail "LICENSE: no copyright line"
+command -v licensecheck >/dev/null || fail "licensecheck is not installed (scripts/install-packages --for-tests)"
+licence=$(licensecheck --copyright "$out/game/LICENSE")
+grep -q "LICENSE: MIT License$" <<<"$licence" || fail "LICENSE is not found to be the MIT licence: $licence"
+grep -q "Copyright: [0-9]* the ship card team\]" <<<"$licence" ||
+    fail "LICENSE does not name the ship card team: $licence"
 cmp -s "$out/game/README.md" "$(dirname "$0")/../../README.md" || fail "README.md differs from the source's"
 echo "archive: $(basename "$archive"), $(stat -c %s "$archive") bytes"
