@@ -1,9 +1,48 @@
 #include "formkit/form_layout.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 
 namespace formkit {
+
+namespace {
+
+// A one-choice list keeps its choice: a change that would leave a list that
+// has entries and a selected entry without any (Ctrl+click or Ctrl+Space on
+// the selected entry, Ctrl+arrow, a click below the last entry) is refused,
+// and one that would add a second selected entry (an assistive technology's
+// clear-then-select, the clear of which was refused) moves the choice to it.
+// A list that is cleared or refilled has no entry to keep and starts empty.
+class OneChoiceSelection : public QItemSelectionModel {
+public:
+    using QItemSelectionModel::QItemSelectionModel;
+    using QItemSelectionModel::select;
+
+    void select(const QItemSelection& selection, SelectionFlags command) override {
+        if (!hasSelection() || model()->rowCount() == 0) {
+            QItemSelectionModel::select(selection, command);
+            return;
+        }
+        QItemSelection after = (command & Clear) ? QItemSelection() : this->selection();
+        after.merge(selection, command & (Select | Deselect | Toggle));
+        const QModelIndexList chosen = after.indexes();
+        if (chosen.isEmpty()) {
+            return;
+        }
+        if (chosen.size() > 1) {
+            for (const QModelIndex& index : chosen) {
+                if (!isSelected(index)) {
+                    QItemSelectionModel::select(QItemSelection(index, index), ClearAndSelect);
+                    return;
+                }
+            }
+        }
+        QItemSelectionModel::select(selection, command);
+    }
+};
+
+} // namespace
 
 int TwipsToPixels(int twips) {
     return (twips + 7) / 15;
@@ -45,6 +84,9 @@ QListWidget* AddList(QWidget* form, const char* name, const Twips& box) {
     list->setObjectName(QString::fromUtf8(name));
     list->setGeometry(ToPixels(box));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QItemSelectionModel* standard = list->selectionModel();
+    list->setSelectionModel(new OneChoiceSelection(list->model(), list));
+    delete standard;
     list->setUniformItemSizes(true);
     SetColours(list, kGreen);
     return list;

@@ -109,6 +109,8 @@ private slots:
     void mouseClick();
     void selectionWithoutCurrentRow();
     void accessibleSelection();
+    void listsKeepTheirOneChoice_data();
+    void listsKeepTheirOneChoice();
 
     void raceThatBuildsNothingClearsTheCard();
     void firstRaceBuildingNothingAtLoad();
@@ -456,6 +458,104 @@ void ShipsWindowTest::accessibleSelection() {
     QVERIFY(races->tableInterface()->selectRow(10));
     QCOMPARE(form.CurrentRace, 11);
     CHECK_CARD_SHOWS(form, 95);
+}
+
+namespace {
+
+// What a row of listsKeepTheirOneChoice does to one list.
+enum class Gesture {
+    CtrlClick,         // Ctrl+click on the entry of `row`
+    CtrlSpace,         // Ctrl+Space with the entry of `row` current
+    CtrlDownCtrlSpace, // Ctrl+Down from the chosen entry, then Ctrl+Space
+    ClickBelowEntries, // a click on the list below its last entry
+};
+
+QList<int> SelectedRows(const QListWidget* list) {
+    QList<int> rows;
+    for (const QListWidgetItem* item : list->selectedItems()) {
+        rows.append(list->row(item));
+    }
+    return rows;
+}
+
+} // namespace
+
+void ShipsWindowTest::listsKeepTheirOneChoice_data() {
+    QTest::addColumn<bool>("inRaceList");
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("chosenRow"); // the list's one selected entry afterwards
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("hull");
+
+    // Race 1 is chosen, and in its ship list the fourth entry (slot 5, hull 9).
+    QTest::newRow("ships: Ctrl+click on the chosen entry")
+        << false << Gesture::CtrlClick << 3 << 3 << 1 << 9;
+    QTest::newRow("ships: Ctrl+Space on the chosen entry")
+        << false << Gesture::CtrlSpace << 3 << 3 << 1 << 9;
+    QTest::newRow("ships: Ctrl+click on another entry")
+        << false << Gesture::CtrlClick << 2 << 2 << 1 << 12;
+    QTest::newRow("ships: Ctrl+Down, Ctrl+Space")
+        << false << Gesture::CtrlDownCtrlSpace << 3 << 4 << 1 << 33;
+    QTest::newRow("ships: click below the entries")
+        << false << Gesture::ClickBelowEntries << 3 << 3 << 1 << 9;
+    // The race's ship list is not refilled when the race stays: hull 9 stays.
+    QTest::newRow("races: Ctrl+click on the chosen race")
+        << true << Gesture::CtrlClick << 0 << 0 << 1 << 9;
+    QTest::newRow("races: Ctrl+Space on the chosen race")
+        << true << Gesture::CtrlSpace << 0 << 0 << 1 << 9;
+    QTest::newRow("races: Ctrl+click on race 2") << true << Gesture::CtrlClick << 1 << 1 << 2 << 37;
+    QTest::newRow("races: Ctrl+Down, Ctrl+Space")
+        << true << Gesture::CtrlDownCtrlSpace << 0 << 1 << 2 << 37;
+}
+
+void ShipsWindowTest::listsKeepTheirOneChoice() {
+    QFETCH(bool, inRaceList);
+    QFETCH(Gesture, gesture);
+    QFETCH(int, row);
+    QFETCH(int, chosenRow);
+    QFETCH(int, race);
+    QFETCH(int, hull);
+
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
+    QVERIFY(ShowActive(form));
+    form.lstShips->setCurrentRow(3);
+    CHECK_CARD_SHOWS(form, 9);
+    QListWidget* list = inRaceList ? form.lstRace : form.lstShips;
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+
+    const auto centreOf = [list](int entry) {
+        list->scrollToItem(list->item(entry));
+        return list->visualItemRect(list->item(entry)).center();
+    };
+    switch (gesture) {
+    case Gesture::CtrlClick:
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(row));
+        break;
+    case Gesture::CtrlSpace:
+        QCOMPARE(list->currentRow(), row);
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        break;
+    case Gesture::CtrlDownCtrlSpace:
+        QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        break;
+    case Gesture::ClickBelowEntries: {
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        const QPoint below(last.center().x(), last.bottom() + last.height());
+        QVERIFY2(list->viewport()->rect().contains(below), "the list has no room below");
+        QVERIFY(list->itemAt(below) == nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, below);
+        break;
+    }
+    }
+
+    QCOMPARE(SelectedRows(list), QList<int>{chosenRow});
+    QCOMPARE(form.CurrentRace, race);
+    CHECK_CARD_SHOWS(form, hull);
 }
 
 void ShipsWindowTest::raceThatBuildsNothingClearsTheCard() {
