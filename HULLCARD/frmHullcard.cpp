@@ -97,6 +97,9 @@ frmHullcard::frmHullcard(std::string programFolder, std::string commandLine, QWi
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
         card_.lblRace[static_cast<std::size_t>(race)] = formkit::AddLabel(this, RaceLabel(race));
     }
+    // The hull picture takes its own size and may reach over the button; the
+    // button stays on top and takes its clicks.
+    cmdAction0_->raise();
 
     const QRect client = formkit::ToPixels(kClientArea);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

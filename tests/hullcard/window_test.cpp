@@ -76,6 +76,8 @@ private slots:
     void keys();
     void keysOneAfterAnother();
     void buttonCloses();
+    void buttonStaysOnTopOfThePicture_data();
+    void buttonStaysOnTopOfThePicture();
 
     void failures_data();
     void failures();
@@ -444,6 +446,45 @@ void WindowTest::buttonCloses() {
     QVERIFY(button != nullptr);
 
     QTest::mouseClick(button, Qt::LeftButton);
+
+    QVERIFY(!form->isVisible());
+    QCOMPARE(reports, QStringList());
+}
+
+void WindowTest::buttonStaysOnTopOfThePicture_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    // The picture box stands at 168, 8 and the button at 396, 12 (53 by 37).
+    QTest::newRow("320 x 140, over the whole button") << 320 << 140;
+    QTest::newRow("260 x 30, over its upper part") << 260 << 30;
+    QTest::newRow("600 x 500, past the window's edges") << 600 << 500;
+}
+
+void WindowTest::buttonStaysOnTopOfThePicture() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    fixture::BmpPicture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.assign(static_cast<std::size_t>((width * 3 + 3) / 4 * 4 * height),
+                          std::byte{0x40});
+    game.write(fixture::PicturePathIn("BMP", 247), fixture::BmpFileBytes(picture));
+    const auto form = ShowActive(game, "47");
+    QVERIFY(form != nullptr);
+    const QLabel* shipPicture = form->card().imgShip;
+    QCOMPARE(shipPicture->size(), QSize(width, height));
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("cmdAction(0)"));
+    QVERIFY(button != nullptr);
+    const QPoint centre = button->geometry().center();
+    QVERIFY(shipPicture->geometry().contains(centre));
+
+    QCOMPARE(form->childAt(centre), button);
+    // Through the window, as a real click arrives: it goes to what lies on top.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, centre);
 
     QVERIFY(!form->isVisible());
     QCOMPARE(reports, QStringList());
