@@ -4,7 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -42,10 +44,23 @@ protected:
             // After the native window is made and before it is mapped, so
             // the window manager reads these hints, not Qt's.
             Watch(window_->windowHandle());
+        } else if (event->type() == QEvent::Paint && OnWayland() && IsMaximised() && !undoQueued_) {
+            // Undone once the compositor's maximise has been painted and so
+            // committed: asked earlier, the compositor would drop the undo as
+            // a change to nothing and keep the window maximised.
+            undoQueued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                undoQueued_ = false;
+                Unmaximise();
+            });
         } else if (event->type() == QEvent::Resize && window_->isVisible()) {
             // A maximise in one direction changes only the size.
             if (x11::IsMaximisedInAnyDirection(watched_) && MayUndo()) {
                 x11::AskToUnmaximise(watched_);
+            }
+            if (!lifted_.isEmpty() && window_->size() == lifted_ && !IsMaximised()) {
+                window_->setFixedSize(lifted_);
+                lifted_ = QSize();
             }
         }
         return false;
@@ -64,10 +79,38 @@ private:
             // the request leaves the process, so the compositor never applies
             // it; one the window manager made is undone as soon as Qt learns
             // of it, and the window manager gives the window its size back.
-            connect(handle, &QWindow::windowStateChanged, this,
-                    [this](Qt::WindowState) { Unmaximise(); });
+            connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState) {
+                if (OnWayland()) {
+                    LiftFixedSize();
+                    window_->update();
+                } else {
+                    Unmaximise();
+                }
+            });
         }
         Unmaximise();
+    }
+
+    bool IsMaximised() const {
+        return watched_ != nullptr && watched_->windowStates().testFlag(Qt::WindowMaximized);
+    }
+
+    static bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+    // On Wayland a maximise asked for by the program itself (the title bar
+    // Qt draws there) is on its way before anything here can take it back,
+    // and the compositor insists that a maximised window fills exactly the
+    // size it gives. A fixed-size window lets go of its size for as long as
+    // it is maximised, and takes it up again once the maximise is undone and
+    // it is back at that size.
+    void LiftFixedSize() {
+        if (!IsMaximised() || !lifted_.isEmpty() ||
+            window_->minimumSize() != window_->maximumSize()) {
+            return;
+        }
+        lifted_ = window_->maximumSize();
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 
     void Unmaximise() {
@@ -104,6 +147,8 @@ private:
     QWidget* window_;
     Frame frame_;
     QPointer<QWindow> watched_;
+    QSize lifted_; // the fixed size let go of while maximised
+    bool undoQueued_ = false;
     QElapsedTimer round_;
     int undone_ = 0;
 };
