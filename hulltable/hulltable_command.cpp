@@ -1,0 +1,98 @@
+#include "hulltable/hulltable_command.h"
+
+#include "gamedata/game_data_error.h"
+#include "gamedata/paths.h"
+#include "gamedata/race_hull_table.h"
+#include "shipcard/hull_table.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace hulltable {
+
+namespace {
+
+constexpr const char* kProgram = "Hulltable";
+
+const std::string kUsage = std::string("Usage: ") + kProgram + " [--tsv] [GAMEFOLDER]\n";
+
+const std::string kHelp =
+    kUsage + "Prints every hull of the game as one table on standard output, for a spreadsheet:\n"
+             "comma-separated values (RFC 4180 quoting, UTF-8), or tab-separated with --tsv.\n"
+             "One row per hull (1 to 105), with the figures the ship card shows, then one\n"
+             "column per race: \"yes\" where that race can build the hull.\n"
+             "The game's files are read from GAMEFOLDER, or from the program's own folder\n"
+             "when none is given; nothing is written anywhere else.\n"
+             "\n"
+             "  --tsv      tab-separated values instead of comma-separated\n"
+             "  --help     show this help and exit\n"
+             "  --version  show the version and exit\n";
+
+Outcome Usage(const std::string& problem) {
+    return {kUsageStatus, {}, std::string(kProgram) + ": " + problem + "\n" + kUsage};
+}
+
+Outcome Failure(const std::string& message) {
+    return {kBadFolderStatus, {}, std::string(kProgram) + ": " + message + "\n"};
+}
+
+// The folder named on the command line, as an absolute path, so that every
+// message names the files where they really are looked for.
+std::string GivenFolder(const std::string& argument) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(argument, error);
+    if (error) {
+        throw gamedata::GameDataError(argument, "cannot find the folder: " + error.message());
+    }
+    const fs::file_status status = fs::status(absolute, error);
+    if (!fs::exists(status)) {
+        throw gamedata::GameDataError(absolute.string(), "folder not found");
+    }
+    if (!fs::is_directory(status)) {
+        throw gamedata::GameDataError(absolute.string(), "is not a folder");
+    }
+    return absolute.string();
+}
+
+} // namespace
+
+Outcome RunHulltable(const std::vector<std::string>& arguments, const std::string& version,
+                     const std::function<std::string()>& programFolder) {
+    shipcard::TableFormat format = shipcard::TableFormat::Csv;
+    std::optional<std::string> folder;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument == "--help") {
+            return {0, kHelp, {}};
+        } else if (!optionsEnded && argument == "--version") {
+            return {0, std::string(kProgram) + " " + version + "\n", {}};
+        } else if (!optionsEnded && argument == "--tsv") {
+            format = shipcard::TableFormat::Tsv;
+        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
+            return Usage("unknown option " + argument);
+        } else if (folder) {
+            return Usage("one game folder at most, but \"" + *folder + "\" and \"" + argument +
+                         "\" were given");
+        } else if (argument.empty()) {
+            return Usage("the game folder's name is empty");
+        } else {
+            folder = argument;
+        }
+    }
+    try {
+        const std::string dataDir =
+            gamedata::DataDirOf(folder ? GivenFolder(*folder) : programFolder());
+        const gamedata::RaceHullTable raceHulls = gamedata::ReadRaceHullTable(dataDir);
+        const QByteArray table =
+            shipcard::FormatHullTable(shipcard::ReadHullTable(dataDir, raceHulls), format).toUtf8();
+        return {0, table.toStdString(), {}};
+    } catch (const gamedata::GameDataError& error) {
+        return Failure(error.what());
+    }
+}
+
+} // namespace hulltable
