@@ -1,0 +1,272 @@
+// Hulltable's command line and output, run in-process on game folders the
+// tests write: options, the table of the standard game in both formats, the
+// default folder, and bad folders.
+
+#include "hulltable/hulltable_command.h"
+
+#include "game_folder.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTest>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Arguments(const QStringList& arguments) {
+    std::vector<std::string> list;
+    for (const QString& argument : arguments) {
+        list.push_back(argument.toStdString());
+    }
+    return list;
+}
+
+// A program folder that must not be asked for.
+std::string NoProgramFolder() {
+    throw std::logic_error("the program folder was asked for");
+}
+
+hulltable::Outcome Run(const QStringList& arguments,
+                       const std::function<std::string()>& programFolder = NoProgramFolder) {
+    return hulltable::RunHulltable(Arguments(arguments), "7.3", programFolder);
+}
+
+QStringList Lines(const std::string& output) {
+    return QString::fromStdString(output).split(u'\n');
+}
+
+// Rows of the standard game, written out by hand: hull n has picture 200 + n,
+// mass 6000 + n, cargo 7000 + n, fuel 4000 + n, engines and tech n % 10 + 1,
+// crew 5000 + n, cost 8000 + n, duranium 2000 + n, tritanium 1000 + n,
+// molybdenum 3000 + n, n % 5 beams, n % 4 tubes, and n % 7 bays when 3
+// divides n. Race r builds hulls 10(r - 1) + 1 to 10r but the third; race 11
+// builds 95 to 105.
+const QString kHeading = QStringLiteral(
+    "Hull,Name,Picture,Mass,Cargo,Fuel,Engines,Tech,Crew,Cost,Duranium,Tritanium,Molybdenum,"
+    "Beams,Tubes,Bays,Cloak,Special,Race 1,Race 2,Race 3,Race 4,Race 5,Race 6,Race 7,Race 8,"
+    "Race 9,Race 10,Race 11");
+const QString kRow1 = QStringLiteral(
+    "1,HULL 1,201,6001,7001,4001,2,2,5001,8001,2001,1001,3001,1,1,0,,,yes,,,,,,,,,,");
+const QString kRow45 = QStringLiteral(
+    "45,HULL 45,245,6045,7045,4045,6,6,5045,8045,2045,1045,3045,0,1,3,yes,\"Ship has gravitonic "
+    "accelerator.  Most ships travel 81 light years at warp 9, but a ship with a GRAVITONIC "
+    "Accelerator will travel 162 light years at warp 9.\",,,,,yes,,,,,,");
+const QString kRow88 = QStringLiteral(
+    "88,GUARDIAN CLASS DESTROYER,288,6088,7088,4088,9,9,5088,8088,2088,1088,3088,3,0,0,,,,,,,,,,,"
+    "yes,,");
+const QString kRow105 = QStringLiteral(
+    "105,HULL 105,153,6105,7105,4105,6,6,5105,8105,2105,1105,3105,0,1,0,,Can convert supply units "
+    "into minerals.,,,,,,,,,,,yes");
+
+QString Tabbed(const QString& csv) {
+    // The same row tab-separated: the separators outside quotes become tabs
+    // and the quotes go (these rows quote only a note, which holds no tab).
+    QString out;
+    bool inQuotes = false;
+    for (const QChar c : csv) {
+        if (c == u'"') {
+            inQuotes = !inQuotes;
+        } else if (c == u',' && !inQuotes) {
+            out += u'\t';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void CheckStandardTable(const hulltable::Outcome& outcome, bool tsv) {
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.errors, std::string());
+    const QStringList lines = Lines(outcome.output);
+    QCOMPARE(lines.size(), 107); // heading, 105 hulls, nothing after the last line feed
+    QCOMPARE(lines.last(), QString());
+    const auto form = [tsv](const QString& row) { return tsv ? Tabbed(row) : row; };
+    QCOMPARE(lines[0], form(kHeading));
+    QCOMPARE(lines[1], form(kRow1));
+    QCOMPARE(lines[45], form(kRow45));
+    QCOMPARE(lines[88], form(kRow88));
+    QCOMPARE(lines[105], form(kRow105));
+    for (int hull = 1; hull <= 105; ++hull) {
+        QVERIFY(lines[hull].startsWith(QString::number(hull) + (tsv ? u'\t' : u',')));
+    }
+}
+
+} // namespace
+
+class CommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void options_data();
+    void options();
+    void tableOfTheGivenFolder_data();
+    void tableOfTheGivenFolder();
+    void programFolderByDefault();
+    void relativeFolder();
+    void namesInAnyLetterCase();
+    void badFolder_data();
+    void badFolder();
+};
+
+void CommandTest::options_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("outputStart");
+    QTest::addColumn<QString>("errors");
+
+    const QString usage = QStringLiteral("Usage: Hulltable [--tsv] [GAMEFOLDER]\n");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "";
+    QTest::newRow("--help after --tsv") << QStringList{"--tsv", "--help"} << 0 << usage << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Hulltable 7.3\n"
+                               << "";
+    QTest::newRow("an unknown option") << QStringList{"--csv-please"} << 2 << ""
+                                       << "Hulltable: unknown option --csv-please\n" + usage;
+    QTest::newRow("a short unknown option") << QStringList{"-t"} << 2 << ""
+                                            << "Hulltable: unknown option -t\n" + usage;
+    QTest::newRow("two folders") << QStringList{"/a", "/b"} << 2 << ""
+                                 << "Hulltable: one game folder at most, but \"/a\" and \"/b\" "
+                                    "were given\n" +
+                                        usage;
+    QTest::newRow("an empty folder name") << QStringList{""} << 2 << ""
+                                          << "Hulltable: the game folder's name is empty\n" + usage;
+}
+
+void CommandTest::options() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, outputStart);
+    QFETCH(QString, errors);
+
+    const hulltable::Outcome outcome = Run(arguments);
+
+    QCOMPARE(outcome.status, status);
+    QVERIFY2(QString::fromStdString(outcome.output).startsWith(outputStart),
+             outcome.output.c_str());
+    QCOMPARE(outcome.output.empty(), outputStart.isEmpty());
+    QCOMPARE(QString::fromStdString(outcome.errors), errors);
+}
+
+void CommandTest::tableOfTheGivenFolder_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("tsv");
+
+    QTest::newRow("csv") << QStringList{} << false;
+    QTest::newRow("tsv") << QStringList{"--tsv"} << true;
+    QTest::newRow("--tsv after --") << QStringList{"--tsv", "--"} << true;
+}
+
+void CommandTest::tableOfTheGivenFolder() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, tsv);
+
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    game.remove("BMP"); // the table shows picture numbers; it reads no picture
+
+    CheckStandardTable(Run(options << QString::fromStdString(game.folder())), tsv);
+}
+
+void CommandTest::programFolderByDefault() {
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    int asked = 0;
+
+    const hulltable::Outcome outcome = Run({"--tsv"}, [&] {
+        ++asked;
+        return game.folder();
+    });
+
+    QCOMPARE(asked, 1);
+    CheckStandardTable(outcome, true);
+}
+
+void CommandTest::relativeFolder() {
+    const fixture::GameFolder parent;
+    fixture::WriteStandardGame(parent.pathOf("-odd game/"));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QString::fromStdString(parent.folder())));
+
+    const hulltable::Outcome good = Run({"--", "-odd game"});
+    fs::remove(parent.pathOf("-odd game/RACE.NM"));
+    const hulltable::Outcome bad = Run({"--", "-odd game"});
+    QVERIFY(QDir::setCurrent(before));
+
+    CheckStandardTable(good, false);
+    // The file is named where it was looked for, from the root.
+    QCOMPARE(bad.errors, "Hulltable: " + parent.pathOf("-odd game/RACE.NM") + ": file not found\n");
+}
+
+void CommandTest::namesInAnyLetterCase() {
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    for (const char* name : {"HULLSPEC.DAT", "TRUEHULL.DAT", "RACE.NM"}) {
+        std::string lower = name;
+        for (char& c : lower) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        fs::rename(game.pathOf(name), game.pathOf(lower == "race.nm" ? "Race.Nm" : lower));
+    }
+
+    CheckStandardTable(Run({QString::fromStdString(game.folder())}), false);
+}
+
+void CommandTest::badFolder_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("named"); // relative to the game folder
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("no hull file") << "remove HULLSPEC.DAT"
+                                  << "HULLSPEC.DAT"
+                                  << "file not found";
+    QTest::newRow("no race table") << "remove TRUEHULL.DAT"
+                                   << "TRUEHULL.DAT"
+                                   << "file not found";
+    QTest::newRow("no race names") << "remove RACE.NM"
+                                   << "RACE.NM"
+                                   << "file not found";
+    QTest::newRow("104 hulls") << "cut HULLSPEC.DAT"
+                               << "HULLSPEC.DAT"
+                               << "file too short for hull 105";
+    QTest::newRow("no such folder") << "folder gone"
+                                    << "gone"
+                                    << "folder not found";
+    QTest::newRow("a file, not a folder") << "folder is a file"
+                                          << "RACE.NM"
+                                          << "is not a folder";
+}
+
+void CommandTest::badFolder() {
+    QFETCH(QString, fault);
+    QFETCH(QString, named);
+    QFETCH(QString, reason);
+
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    std::string folder = game.folder();
+    if (fault.startsWith(QLatin1String("remove "))) {
+        game.remove(fault.mid(7).toStdString());
+    } else if (fault == QLatin1String("cut HULLSPEC.DAT")) {
+        fs::resize_file(game.pathOf("HULLSPEC.DAT"), 104 * 60);
+    } else {
+        folder = game.pathOf(named.toStdString());
+    }
+
+    const hulltable::Outcome outcome = Run({"--tsv", QString::fromStdString(folder)});
+
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.output, std::string());
+    const QString errors = QString::fromStdString(outcome.errors);
+    const QString start = QStringLiteral("Hulltable: ") +
+                          QString::fromStdString(game.pathOf(named.toStdString())) +
+                          QStringLiteral(": ") + reason;
+    QVERIFY2(errors.startsWith(start), qPrintable(errors));
+    QVERIFY2(errors.endsWith(u'\n') && errors.count(u'\n') == 1, qPrintable(errors));
+}
+
+QTEST_GUILESS_MAIN(CommandTest)
+#include "command_test.moc"
