@@ -1,7 +1,8 @@
 // Ctrl+C in the open window. Ships puts the card on show on the clipboard as
 // plain text, whichever list has the focus (its shortcut wins over the list's
 // own copy of the current entry) and copies nothing while the card is empty;
-// Hullcard leaves the clipboard alone and stays open.
+// Ctrl+Shift+C puts the table of every hull there, tab-separated. Hullcard
+// leaves the clipboard alone and stays open.
 
 #include "desktop_checks.h"
 
@@ -44,6 +45,8 @@ private slots:
     void shipsCopiesTheCard();
     void shipsCopiesNothingFromAnEmptyCard_data();
     void shipsCopiesNothingFromAnEmptyCard();
+    void shipsCopiesTheHullTable_data();
+    void shipsCopiesTheHullTable();
     void hullcardLeavesTheClipboardAlone();
 
 private:
@@ -147,6 +150,56 @@ void ClipboardTest::shipsCopiesNothingFromAnEmptyCard() {
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
 
     QCOMPARE(QGuiApplication::clipboard()->text(), kEarlier);
+}
+
+void ClipboardTest::shipsCopiesTheHullTable_data() {
+    QTest::addColumn<int>("raceRow");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("focus on the hulls") << 0 << "lstShips";
+    QTest::newRow("focus on the races, empty card") << 1 << "lstRace";
+}
+
+void ClipboardTest::shipsCopiesTheHullTable() {
+    QFETCH(int, raceRow);
+    QFETCH(QString, focus);
+
+    fixture::GameFolder game;
+    game.writeStandardGame();
+    game.writeRaceSlots(ClipboardSlots());
+    const auto form = desktop::OpenShips(game);
+    QVERIFY(ShowActive(*form));
+    form->lstRace->setCurrentRow(raceRow);
+    // The table is read afresh: hull 9's mass changed after the start.
+    std::vector<fixture::Hull> hulls;
+    for (int n = 1; n <= 105; ++n) {
+        hulls.push_back(fixture::StandardHull(n));
+    }
+    hulls[8].mass = 1234;
+    game.writeHulls(hulls);
+    QListWidget* list = desktop::Child<QListWidget>(form.get(), focus);
+    list->setFocus();
+    QVERIFY(list->hasFocus());
+
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 107);
+    QCOMPARE(lines[0], QStringLiteral("Hull\tName\tPicture\tMass\tCargo\tFuel\tEngines\tTech\tCrew"
+                                      "\tCost\tDuranium\tTritanium\tMolybdenum\tBeams\tTubes\tBays"
+                                      "\tCloak\tSpecial\tRace 1\tRace 2\tRace 3\tRace 4\tRace 5"
+                                      "\tRace 6\tRace 7\tRace 8\tRace 9\tRace 10\tRace 11"));
+    QCOMPARE(lines[9], QStringLiteral("9\tHULL 9\t209\t1234\t7009\t4009\t10\t10\t5009\t8009\t2009"
+                                      "\t1009\t3009\t4\t1\t2\t\tShip has a Bio-Scanner\tyes\t\tyes"
+                                      "\t\t\t\t\t\t\t\t"));
+    QCOMPARE(lines[106], QString());
+    QVERIFY(form->isVisible());
+
+    // Ctrl+C still copies the card alone.
+    if (raceRow == 0) {
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("HULL 1\n")));
+    }
 }
 
 void ClipboardTest::hullcardLeavesTheClipboardAlone() {
