@@ -1,5 +1,6 @@
 // The input is the whole RACE.NM of a game folder; every race of every kind
-// of name is read, the races and kinds just outside the file's blocks included.
+// of name is read, the races and kinds just outside the file's blocks
+// included, and every kind's eleven names at once.
 
 #include "scratch_folder.h"
 
@@ -46,6 +47,24 @@ void ReadName(int race, int kind, std::size_t fileSize) {
     }
 }
 
+// All eleven names of a kind at once: the same names as one by one, or an
+// error exactly when the kind's block does not fit.
+void ReadAllNames(int kind, std::size_t fileSize) {
+    const bool isKind = InRange(1, kind);
+    const std::size_t end = isKind ? kStart[kind] + 11 * kWidth[kind] : 0;
+    try {
+        const gamedata::RaceNameList names = gamedata::RaceNames(fuzz::ScratchDataDir(), kind);
+        Check(!isKind || end <= fileSize);
+        Check(names[0].empty());
+        for (int race = 1; race <= 11; ++race) {
+            Check(names[static_cast<std::size_t>(race)] ==
+                  (isKind ? gamedata::RaceName(fuzz::ScratchDataDir(), race, kind) : u""));
+        }
+    } catch (const gamedata::GameDataError&) {
+        Check(isKind && end > fileSize);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -59,6 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int kind = 0; kind <= 4; ++kind) {
             ReadName(race, kind, size);
         }
+    }
+    for (int kind = 0; kind <= 4; ++kind) {
+        ReadAllNames(kind, size);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "hulltable/hulltable_command.h"
 
 #include "gamedata/game_data_error.h"
+#include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "shipcard/hull_table.h"
@@ -18,16 +19,19 @@ constexpr const char* kProgram = "Hulltable";
 const std::string kUsage = std::string("Usage: ") + kProgram + " [--tsv] [GAMEFOLDER]\n";
 
 const std::string kHelp =
-    kUsage + "Prints every hull of the game as one table on standard output, for a spreadsheet:\n"
-             "comma-separated values (RFC 4180 quoting, UTF-8), or tab-separated with --tsv.\n"
-             "One row per hull (1 to 105), with the figures the ship card shows, then one\n"
-             "column per race: \"yes\" where that race can build the hull.\n"
-             "The game's files are read from GAMEFOLDER, or from the program's own folder\n"
-             "when none is given; nothing is written anywhere else.\n"
-             "\n"
-             "  --tsv      tab-separated values instead of comma-separated\n"
-             "  --help     show this help and exit\n"
-             "  --version  show the version and exit\n";
+    kUsage +
+    "Prints every hull of the game as one table on standard output, for a spreadsheet:\n"
+    "comma-separated values (RFC 4180 quoting, UTF-8), or tab-separated with --tsv.\n"
+    "One row per hull (1 to " +
+    std::to_string(gamedata::kHullCount) +
+    "), with the figures the ship card shows, then one\n"
+    "column per race: \"yes\" where that race can build the hull.\n"
+    "The game's files are read from GAMEFOLDER, or from the program's own folder\n"
+    "when none is given; nothing is written anywhere else.\n"
+    "\n"
+    "  --tsv      tab-separated values instead of comma-separated\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
 
 Outcome Usage(const std::string& problem) {
     return {kUsageStatus, {}, std::string(kProgram) + ": " + problem + "\n" + kUsage};
