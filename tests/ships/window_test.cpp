@@ -9,7 +9,6 @@
 #include "ships_checks.h"
 
 #include "formkit/look.h"
-#include "shipcard/card_colours.h"
 #include "shipcard/show_ship.h"
 
 #include <QAccessible>
@@ -582,7 +581,7 @@ void ShipsWindowTest::raceThatBuildsNothingClearsTheCard() {
     QVERIFY(card.lblCloak->isHidden());
     for (int race = 1; race <= 11; ++race) {
         const QLabel* label = card.lblRace[static_cast<std::size_t>(race)];
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(shipcard::kNotAvailable));
+        QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), qRgb(128, 128, 128));
         QCOMPARE(label->text(), QStringLiteral("Race %1").arg(race));
     }
     // The pictures of race 3 are on show all the same.
@@ -711,8 +710,8 @@ void ShipsWindowTest::listColours() {
 
     for (const QListWidget* list : {form.lstShips, form.lstRace}) {
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            QCOMPARE(list->palette().color(group, QPalette::Base), QColor(formkit::kBlack));
-            QCOMPARE(list->palette().color(group, QPalette::Text), QColor(formkit::kGreen));
+            QCOMPARE(list->palette().color(group, QPalette::Base).rgb(), qRgb(0, 0, 0));
+            QCOMPARE(list->palette().color(group, QPalette::Text).rgb(), qRgb(0, 255, 0));
         }
     }
 }
