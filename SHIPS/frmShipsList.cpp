@@ -138,9 +138,15 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
     lstRace->setAccessibleName(QStringLiteral("Races"));
     lstShips->setAccessibleName(QStringLiteral("Hulls the race can build"));
 
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    // Some desktops count Ctrl+Shift+C among their copy keys; here it copies
+    // the table, and two shortcuts on one key would leave both silent.
+    const QKeySequence copyTableKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
+    copyKeys.removeAll(copyTableKey);
+    auto* copy = new QShortcut(this);
+    copy->setKeys(copyKeys);
     connect(copy, &QShortcut::activated, this, [this] { CopyCardToClipboard(); });
-    auto* copyTable = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    auto* copyTable = new QShortcut(copyTableKey, this);
     connect(copyTable, &QShortcut::activated, this,
             [this] { formkit::RunHandler([this] { CopyHullTableToClipboard(); }); });
 
