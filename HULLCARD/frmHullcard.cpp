@@ -148,9 +148,8 @@ bool frmHullcard::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    formkit::RunHandler([&] {
-        Form_KeyDown(VirtualKeyCode(key->key(), key->modifiers()), ShiftState(key->modifiers()));
-    });
+    formkit::RunHandler(
+        [&] { Form_KeyDown(VirtualKeyCode(KeyPressOf(*key)), ShiftState(key->modifiers())); });
     return false; // the element with the focus still gets the key
 }
 

@@ -2,6 +2,10 @@
 
 #include <Qt>
 
+#include <cstdint>
+
+class QKeyEvent;
+
 namespace hullcard {
 
 // The game's keys are told by the desktop's virtual-key codes of old: letters
@@ -9,6 +13,28 @@ namespace hullcard {
 // while NumLock is on; otherwise the keypad sends the movement keys).
 // Keys without such a code give 0.
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// A key press as the desktop reports it: Qt's key and modifiers, and where the
+// platform gives them (X11 and Wayland do; 0 otherwise) the native scan code,
+// an X11 / evdev keycode that names the key's place on the keyboard, and the
+// native key symbol (an X keysym).
+struct KeyPress {
+    int qtKey = 0;
+    Qt::KeyboardModifiers modifiers;
+    std::uint32_t nativeScanCode = 0;
+    std::uint32_t nativeVirtualKey = 0;
+};
+
+// As above, and as the desktop of old gave its codes whatever the layout:
+// - a keypad digit is told by its key symbol, so it counts on Wayland too,
+//   where Qt reports the keypad 7 as a plain 7;
+// - a letter key whose symbol in the active layout is a Latin letter gives
+//   that letter (the key labelled G on a Dvorak keyboard is G);
+// - a key in one of the 26 letter places of a US keyboard whose symbol is no
+//   ASCII character (Cyrillic, Greek, Hebrew and other letters) gives the
+//   letter of its place there: the key where a US keyboard has G is G.
+int VirtualKeyCode(const KeyPress& key);
+KeyPress KeyPressOf(const QKeyEvent& event);
 
 // The Shift argument of a key handler: 1 Shift, 2 Ctrl, 4 Alt, added up.
 int ShiftState(Qt::KeyboardModifiers modifiers);

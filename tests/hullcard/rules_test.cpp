@@ -7,6 +7,7 @@
 #include "gamedata/game_data_error.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <string>
@@ -29,6 +30,8 @@ private slots:
 
     void virtualKeyCode_data();
     void virtualKeyCode();
+    void virtualKeyCodeOfLayouts_data();
+    void virtualKeyCodeOfLayouts();
     void shiftState_data();
     void shiftState();
     void closeKey_data();
@@ -180,6 +183,78 @@ void RulesTest::virtualKeyCode() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, code);
     QCOMPARE(hullcard::VirtualKeyCode(key, modifiers), code);
+}
+
+void RulesTest::virtualKeyCodeOfLayouts_data() {
+    // Key presses as X11 and Wayland report them under each layout: the
+    // keycode of the key's place (the US keyboard's G is 42, U 30, Q 24,
+    // H 43, M 58, V 55, the keypad 7 79, the top-row 7 16), the layout's
+    // keysym there, Qt's key and the text.
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<quint32>("keysym");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    QTest::newRow("us: G") << 42u << 0x67u << int{Qt::Key_G} << none << "g" << 71;
+    QTest::newRow("ru: US G place, pe") << 42u << 0x6d0u << 0x41f << none << "п" << 71;
+    QTest::newRow("ru: Shift, US G place, PE") << 42u << 0x6f0u << 0x41f << shift << "П" << 71;
+    QTest::newRow("ru: Ctrl, US G place")
+        << 42u << 0x6d0u << 0x41f << Qt::KeyboardModifiers(Qt::ControlModifier) << "" << 71;
+    QTest::newRow("ru: US H place, er") << 43u << 0x6d2u << 0x420 << none << "р" << 72;
+    QTest::newRow("ru: US Q place, short i") << 24u << 0x6cau << 0x419 << none << "й" << 81;
+    QTest::newRow("ru: US M place, soft sign") << 58u << 0x6d8u << 0x42c << none << "ь" << 77;
+    QTest::newRow("ru: US [ place, ha, no letter place")
+        << 34u << 0x6c8u << 0x425 << none << "х" << 0;
+    QTest::newRow("gr: US G place, gamma") << 42u << 0x7e3u << 0x393 << none << "γ" << 71;
+    QTest::newRow("gr: Shift, US G place, GAMMA") << 42u << 0x7c3u << 0x393 << shift << "Γ" << 71;
+    QTest::newRow("gr: US V place, omega") << 55u << 0x7f9u << 0x3a9 << none << "ω" << 86;
+    QTest::newRow("il: US G place, ayin") << 42u << 0xcf2u << 0x5e2 << none << "ע" << 71;
+    QTest::newRow("il: Shift, US G place, Latin G")
+        << 42u << 0x47u << int{Qt::Key_G} << shift << "G" << 71;
+    QTest::newRow("il: US H place, yod") << 43u << 0xce9u << 0x5d9 << none << "י" << 72;
+    QTest::newRow("il: US Q place, a slash keeps its own")
+        << 24u << 0x2fu << int{Qt::Key_Slash} << none << "/" << 0;
+    QTest::newRow("us dvorak: key labelled G, US U place")
+        << 30u << 0x67u << int{Qt::Key_G} << none << "g" << 71;
+    QTest::newRow("us dvorak: Shift, key labelled G")
+        << 30u << 0x47u << int{Qt::Key_G} << shift << "G" << 71;
+    QTest::newRow("us dvorak: US G place gives i")
+        << 42u << 0x69u << int{Qt::Key_I} << none << "i" << 73;
+    QTest::newRow("us dvorak: US Q place, an apostrophe")
+        << 24u << 0x27u << int{Qt::Key_Apostrophe} << none << "'" << 0;
+    QTest::newRow("fr: US G place is G") << 42u << 0x67u << int{Qt::Key_G} << none << "g" << 71;
+    QTest::newRow("fr: US Q place gives A") << 24u << 0x61u << int{Qt::Key_A} << none << "a" << 65;
+    QTest::newRow("fr: US M place gives a comma")
+        << 58u << 0x2cu << int{Qt::Key_Comma} << none << "," << 0;
+    QTest::newRow("keypad 7 with NumLock, as Wayland reports it")
+        << 79u << 0xffb7u << int{Qt::Key_7} << none << "7" << 103;
+    QTest::newRow("keypad 7 with NumLock, as X11 reports it")
+        << 79u << 0xffb7u << int{Qt::Key_7} << Qt::KeyboardModifiers(Qt::KeypadModifier) << "7"
+        << 103;
+    QTest::newRow("keypad 0 with NumLock, Wayland")
+        << 90u << 0xffb0u << int{Qt::Key_0} << none << "0" << 96;
+    QTest::newRow("keypad 9 with NumLock, Wayland")
+        << 81u << 0xffb9u << int{Qt::Key_9} << none << "9" << 105;
+    QTest::newRow("keypad 7 without NumLock is Home")
+        << 79u << 0xff95u << int{Qt::Key_Home} << Qt::KeyboardModifiers(Qt::KeypadModifier) << ""
+        << 36;
+    QTest::newRow("top-row 7") << 16u << 0x37u << int{Qt::Key_7} << none << "7" << 55;
+}
+
+void RulesTest::virtualKeyCodeOfLayouts() {
+    QFETCH(quint32, scanCode);
+    QFETCH(quint32, keysym);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+
+    const QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, keysym, 0, text);
+    QCOMPARE(hullcard::VirtualKeyCode(hullcard::KeyPressOf(press)), code);
 }
 
 void RulesTest::shiftState_data() {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -75,6 +76,8 @@ private slots:
     void keys_data();
     void keys();
     void keysOneAfterAnother();
+    void keysOfLayouts_data();
+    void keysOfLayouts();
     void buttonCloses();
     void buttonStaysOnTopOfThePicture_data();
     void buttonStaysOnTopOfThePicture();
@@ -435,6 +438,62 @@ void WindowTest::keysOneAfterAnother() {
 
     QTest::keyClick(form.get(), Qt::Key_G);
     QVERIFY(!form->isVisible());
+}
+
+void WindowTest::keysOfLayouts_data() {
+    // As X11 and Wayland report the keys: keycode of the key's place, keysym,
+    // Qt's key, text (the US keyboard's G is keycode 42, U 30, H 43).
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<quint32>("keysym");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("closes");
+
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    QTest::newRow("ru: US G place") << 42u << 0x6d0u << 0x41f << none << "п" << true;
+    QTest::newRow("ru: Shift, US G place") << 42u << 0x6f0u << 0x41f << shift << "П" << true;
+    QTest::newRow("ru: US H place") << 43u << 0x6d2u << 0x420 << none << "р" << false;
+    QTest::newRow("gr: US G place") << 42u << 0x7e3u << 0x393 << none << "γ" << true;
+    QTest::newRow("il: US G place") << 42u << 0xcf2u << 0x5e2 << none << "ע" << true;
+    QTest::newRow("il: Shift, US G place")
+        << 42u << 0x47u << int{Qt::Key_G} << shift << "G" << true;
+    QTest::newRow("us dvorak: key labelled G")
+        << 30u << 0x67u << int{Qt::Key_G} << none << "g" << true;
+    QTest::newRow("us dvorak: US G place")
+        << 42u << 0x69u << int{Qt::Key_I} << none << "i" << false;
+    QTest::newRow("fr: G") << 42u << 0x67u << int{Qt::Key_G} << none << "g" << true;
+    QTest::newRow("Wayland: keypad 7 with NumLock")
+        << 79u << 0xffb7u << int{Qt::Key_7} << none << "7" << true;
+    QTest::newRow("keypad 7 without NumLock")
+        << 79u << 0xff95u << int{Qt::Key_Home} << Qt::KeyboardModifiers(Qt::KeypadModifier) << ""
+        << false;
+}
+
+void WindowTest::keysOfLayouts() {
+    QFETCH(quint32, scanCode);
+    QFETCH(quint32, keysym);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, closes);
+
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    const auto form = ShowActive(game, "47");
+    QVERIFY(form != nullptr);
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("cmdAction(0)"));
+    QVERIFY(button != nullptr);
+    button->setFocus();
+
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, keysym, 0, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, keysym, 0, text);
+    QApplication::sendEvent(button, &press);
+    QApplication::sendEvent(button, &release);
+
+    QCOMPARE(form->isVisible(), !closes);
+    QCOMPARE(reports, QStringList());
 }
 
 void WindowTest::buttonCloses() {
