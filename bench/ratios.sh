@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the three benchmark binaries of a build and prints, for each case, the
-# median of its repetitions and its ratio to the floor of the same pair.
+# Runs the benchmark binaries of a build and prints, for each case, the
+# median of its repetitions and its ratio to the floor of the same pair (for
+# the cases on each game shape, bench_shapes, the ratio to shape (a)).
 #
 #     bench/ratios.sh [BUILD_DIR [REPETITIONS]]      (build and 10 by default)
 #
@@ -9,18 +10,18 @@
 set -euo pipefail
 build=${1:-build}
 repetitions=${2:-10}
-for binary in bench_files bench_card bench_load; do
+for binary in bench_files bench_card bench_load bench_shapes; do
     "$build/bench/$binary" --benchmark_repetitions="$repetitions" \
         --benchmark_enable_random_interleaving=true \
         --benchmark_report_aggregates_only=true 2>/dev/null
 done | awk '
-    BEGIN { printf "%-44s %14s %8s\n", "case (median)", "time", "x floor" }
+    BEGIN { printf "%-44s %14s %8s\n", "case (median)", "time", "x floor or (a)" }
     $1 ~ /_median$/ {
         name = $1; sub(/_median$/, "", name)
         split(name, part, "/")
         ns = $2 * ($3 == "us" ? 1000 : $3 == "ms" ? 1000000 : 1)
         order[++count] = name; time[name] = ns; pair[name] = part[1]
-        if (part[2] == "floor") floor[part[1]] = ns
+        if (part[2] == "floor" || part[2] == "a") floor[part[1]] = ns
     }
     END {
         for (i = 1; i <= count; i++) {

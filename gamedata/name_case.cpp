@@ -277,18 +277,24 @@ private:
             }
             const std::string_view component(path.data() + start, end - start);
             if (!component.empty() && component != "." && component != "..") {
-                const FolderIndex* index = IndexOf(std::string_view(path.data(), start));
-                if (index == nullptr) {
+                const Step step = StepInto(std::string_view(path.data(), start),
+                                           std::string_view(path.data(), end));
+                if (step.kind == Step::Kind::NoFolder) {
                     return !first;
                 }
                 first = false;
-                const std::string_view match = index->Find(component);
-                if (match.empty()) {
+                if (step.kind == Step::Kind::Unlisted) {
                     return true;
                 }
-                // Case variants have the same length: only letters change.
-                std::copy(match.begin(), match.end(),
-                          path.begin() + static_cast<std::ptrdiff_t>(start));
+                if (step.kind == Step::Kind::Indexed) {
+                    const std::string_view match = step.index->Find(component);
+                    if (match.empty()) {
+                        return true;
+                    }
+                    // Case variants have the same length: only letters change.
+                    std::copy(match.begin(), match.end(),
+                              path.begin() + static_cast<std::ptrdiff_t>(start));
+                }
             }
             start = end + 1;
         }
@@ -312,22 +318,43 @@ private:
         return 0;
     }
 
-    // The index of `folder`, made again when the folder changed since it was
-    // listed; null when it is not a folder or cannot be listed.
-    const FolderIndex* IndexOf(std::string_view folder) {
+    // One step of a walk: into `folder` (which ends in a separator, or is
+    // empty for the working folder), for the name that ends `asked`.
+    struct Step {
+        enum class Kind {
+            NoFolder, // `folder` is no folder
+            AsAsked,  // the name is there as asked
+            Unlisted, // the folder cannot be listed
+            Indexed,  // the name is to be found in `index`
+        };
+        Kind kind = Kind::NoFolder;
+        const FolderIndex* index = nullptr;
+    };
+
+    // The index of `folder` while it is trusted; otherwise a name there as
+    // asked is taken without listing the folder (an exact name wins, so no
+    // listing could change the answer), and only a name that is not there
+    // as asked has the folder listed again.
+    Step StepInto(std::string_view folder, std::string_view asked) {
         scratch_.assign(folder.empty() ? std::string_view(".") : folder);
         struct stat info {};
         if (::stat(scratch_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-            return nullptr;
+            return {};
         }
         auto found = indexes_.find(folder);
         if (found != indexes_.end() && found->second.TrustedFor(info)) {
             found->second.lastUse = ++uses_;
-            return &found->second;
+            return {Step::Kind::Indexed, &found->second};
         }
+        scratch_.assign(asked);
+        struct stat entry {};
+        if (::lstat(scratch_.c_str(), &entry) == 0) {
+            return {Step::Kind::AsAsked};
+        }
+        scratch_.assign(folder.empty() ? std::string_view(".") : folder);
         DIR* dir = ::opendir(scratch_.c_str());
         if (dir == nullptr) {
-            return nullptr;
+            return {Step::Kind::Unlisted};
         }
         struct stat listed {};
         if (::fstat(::dirfd(dir), &listed) != 0) {
@@ -349,7 +376,7 @@ private:
         ::closedir(dir);
         found->second.lastUse = ++uses_;
         ++listings_[std::string(folder)];
-        return &found->second;
+        return {Step::Kind::Indexed, &found->second};
     }
 
     static std::int64_t RealClock() {

@@ -25,7 +25,9 @@ namespace gamedata {
 // (never any contents, and no folder or file stays open), trusted while the
 // folder is the same folder (device and inode) with the same change time, so
 // each lookup costs one stat of each folder it walks, and the folder is
-// listed again only after it changed. A listing made within the file
+// listed again only after it changed. A folder whose index is not trusted is
+// listed only when the name asked for is not there as asked (a name there
+// as asked wins whatever else the folder holds). A listing made within the file
 // system's timestamp granularity of the folder's last change serves that one
 // lookup and is made again at the next, since a change right after it might
 // leave the change time as it was.

@@ -97,6 +97,7 @@ private slots:
     void freshAtEveryRead();
     void settledFolderListedOnce();
     void listingAtAChangeMadeAgain();
+    void namesAsAskedNeedNoListing();
     void listingTrust_data();
     void listingTrust();
 };
@@ -504,6 +505,26 @@ void NameCaseTest::listingAtAChangeMadeAgain() {
 
     QCOMPARE(atTheChange, std::size_t{3});
     QCOMPARE(afterIt, std::size_t{1});
+}
+
+void NameCaseTest::namesAsAskedNeedNoListing() {
+    const fixture::GameFolder game;
+    WriteHullFileNamed(game, "HULLSPEC.DAT");
+    game.write("BMP/KAV1.BMP", fixture::TextBytes("picture"));
+    gamedata::ForgetNameIndexes();
+
+    // Hullcard's picture folder "bmp" is found by listing the game folder;
+    // the picture in it, and the hull file, are there as asked.
+    QCOMPARE(Q(gamedata::ResolveNameCase(game.pathOf("bmp/KAV1.BMP"))),
+             Q(game.pathOf("BMP/KAV1.BMP")));
+    QCOMPARE(gamedata::ReadWholeFile(game.pathOf("bmp/KAV1.BMP"), 100, "picture 1"),
+             fixture::TextBytes("picture"));
+    QVERIFY(gamedata::IsOrdinaryFile(game.pathOf("bmp/KAV1.BMP")));
+    QCOMPARE(Q(gamedata::TrimBlanks(gamedata::LoadHull(game.dataDir(), 1).Name)), "HULLSPEC.DAT");
+
+    QCOMPARE(gamedata::FolderListings(game.pathOf("BMP/")), std::size_t{0});
+    QCOMPARE(gamedata::AllFolderListings(), gamedata::FolderListings(game.dataDir()));
+    QVERIFY(gamedata::FolderListings(game.dataDir()) >= 1);
 }
 
 void NameCaseTest::listingTrust_data() {
