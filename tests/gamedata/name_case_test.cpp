@@ -424,7 +424,9 @@ void NameCaseTest::freshAtEveryRead() {
         QVERIFY(fixture::WaitUntilSettled(FoldersOf(game)));
     }
 
+    const std::string path = game.pathOf(asked.toStdString());
     QCOMPARE(ReadOf(game, asked), first);
+    QCOMPARE(gamedata::IsOrdinaryFile(path), !first.startsWith("missing "));
     if (settled) {
         // The listings just made are trusted: the next read lists nothing.
         const std::size_t listed = gamedata::AllFolderListings();
@@ -434,6 +436,7 @@ void NameCaseTest::freshAtEveryRead() {
     for (const QString& change : changes) {
         Apply(game, change);
     }
+    QCOMPARE(gamedata::IsOrdinaryFile(path), !second.startsWith("missing "));
     QCOMPARE(ReadOf(game, asked), second);
     QCOMPARE(ReadOf(game, asked), second);
 }
