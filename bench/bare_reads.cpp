@@ -41,10 +41,16 @@ void AddRaceNames(const std::string& dataDir, FileReads& reads) {
     }
 }
 
+// A card reads all eleven short names in one read.
+void AddRaceNamesAtOnce(const std::string& dataDir, FileReads& reads) {
+    reads.push_back({gamedata::ResolveNameCase(dataDir + gamedata::kRaceNamesFileName),
+                     kShortNamesStart, kShortNameWidth * gamedata::kRaceCount});
+}
+
 void AddCard(const std::string& dataDir, const std::string& bitmapDir, std::int16_t hull,
              FileReads& reads) {
     reads.push_back(HullRead(dataDir, hull));
-    AddRaceNames(dataDir, reads);
+    AddRaceNamesAtOnce(dataDir, reads);
     const std::int16_t picture =
         shipcard::HullPictureNumber(hull, gamedata::LoadHull(dataDir, hull));
     reads.push_back(WholeFile(gamedata::PicturePath(bitmapDir, picture)));

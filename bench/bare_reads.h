@@ -2,8 +2,9 @@
 
 // The file reads our code makes, done bare: a POSIX open, pread and close of
 // the same bytes, with nothing around them. Added to a floor they give the
-// least any code could take that reads the files as ours must (afresh, one
-// open per record or name), so what is left above it is our own overhead.
+// least any code could take that reads the files as ours must (afresh: one
+// open per record, per race name listed at load, per card's block of race
+// names and per picture), so what is left above it is our own overhead.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,7 @@ void BareRead(const FileRead& read, std::vector<std::byte>& buffer);
 void BareReadAll(const FileReads& reads, std::vector<std::byte>& buffer);
 
 // What shipcard::ShowShip reads for one hull: its record, the eleven short
-// race names and its picture (read, not decoded).
+// race names in one read, and its picture (read, not decoded).
 FileReads CardReads(const std::string& dataDir, const std::string& bitmapDir, std::int16_t hull);
 
 // What Ships's Form_Load reads, its selection handlers included, when race
