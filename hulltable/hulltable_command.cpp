@@ -2,6 +2,7 @@
 
 #include "gamedata/game_data_error.h"
 #include "gamedata/hull_record.h"
+#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "shipcard/hull_table.h"
@@ -50,14 +51,17 @@ std::string GivenFolder(const std::string& argument) {
     if (error) {
         throw gamedata::GameDataError(argument, "cannot find the folder: " + error.message());
     }
-    const fs::file_status status = fs::status(absolute, error);
+    // Folder names are matched without regard to letter case, as the game's
+    // own files are.
+    const std::string folder = gamedata::ResolveNameCase(absolute.string());
+    const fs::file_status status = fs::status(folder, error);
     if (!fs::exists(status)) {
-        throw gamedata::GameDataError(absolute.string(), "folder not found");
+        throw gamedata::GameDataError(folder, "folder not found");
     }
     if (!fs::is_directory(status)) {
-        throw gamedata::GameDataError(absolute.string(), "is not a folder");
+        throw gamedata::GameDataError(folder, "is not a folder");
     }
-    return absolute.string();
+    return folder;
 }
 
 } // namespace

@@ -213,6 +213,13 @@ void CommandTest::namesInAnyLetterCase() {
     }
 
     CheckStandardTable(Run({QString::fromStdString(game.folder())}), false);
+    // The folder itself too, named in another letter case.
+    const fs::path folder = game.folder();
+    const fs::path otherCase =
+        folder.parent_path() /
+        QString::fromStdString(folder.filename().string()).toUpper().toStdString();
+    QVERIFY(!fs::exists(otherCase));
+    CheckStandardTable(Run({QString::fromStdString(otherCase.string())}), false);
 }
 
 void CommandTest::badFolder_data() {
