@@ -49,12 +49,8 @@ QString CsvField(const QString& field) {
 }
 
 QString TsvField(const QString& field) {
-    QString plain = field;
-    for (QChar& c : plain) {
-        if (c == u'\t' || IsLineBreak(c)) {
-            c = u' ';
-        }
-    }
+    QString plain = OneLine(field);
+    plain.replace(u'\t', u' ');
     return plain;
 }
 

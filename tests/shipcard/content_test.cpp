@@ -257,6 +257,12 @@ void ContentTest::tableRow_data() {
     QTest::newRow("csv, name with a comma and quotes, cloak")
         << 21 << "BIG \"RED\", TWO" << QList<int>{5} << false
         << QStringLiteral("21,\"BIG \"\"RED\"\", TWO\",61,") + figures + QStringLiteral(",yes,,");
+    QTest::newRow("csv, name with line breaks")
+        << 12 << "ONE\r\nTWO\nTHREE" << QList<int>{} << false
+        << QStringLiteral("12,\"ONE\r\nTWO\nTHREE\",61,") + figures + QStringLiteral(",,,");
+    QTest::newRow("tsv, name with line breaks")
+        << 12 << "ONE\r\nTWO\nTHREE" << QList<int>{} << true
+        << QStringLiteral("12\tONE TWO THREE\t61\t") + tabbedFigures + QStringLiteral("\t\t\t");
     QTest::newRow("tsv, name with a tab")
         << 21 << "BIG\tRED" << QList<int>{5} << true
         << QStringLiteral("21\tBIG RED\t61\t") + tabbedFigures + QStringLiteral("\tyes\t\t");
@@ -302,10 +308,10 @@ void ContentTest::tableRow() {
     const QString text = shipcard::FormatHullTable(table, tsv ? shipcard::TableFormat::Tsv
                                                               : shipcard::TableFormat::Csv);
 
-    const QStringList lines = text.split(u'\n');
-    QCOMPARE(lines.size(), 3); // heading, the row, and nothing after the last line feed
-    QCOMPARE(lines[2], QString());
-    QCOMPARE(lines[1], row + Yeses(builders, tsv ? u'\t' : u','));
+    // The heading, the row, and nothing after the row's line feed.
+    const qsizetype rowStart = text.indexOf(u'\n') + 1;
+    QVERIFY(rowStart > 0);
+    QCOMPARE(text.mid(rowStart), row + Yeses(builders, tsv ? u'\t' : u',') + u'\n');
 }
 
 void ContentTest::tableOfAGameFolder() {
