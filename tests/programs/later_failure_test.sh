@@ -12,12 +12,13 @@ set -uo pipefail
 # shellcheck source=../support/x11_test.sh
 source "$(dirname "$0")/../support/x11_test.sh"
 
-# Prints the files under the folder $2 that process $1 holds open.
+# Prints the files under the folder $2, and the folder itself, that process
+# $1 holds open.
 open_files_under() {
     local fd target
     for fd in /proc/"$1"/fd/*; do
         target=$(readlink "$fd") || continue
-        case "$target" in "$2"/*) echo "$target" ;; esac
+        case "$target" in "$2" | "$2"/*) echo "$target" ;; esac
     done
 }
 

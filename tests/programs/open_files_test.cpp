@@ -13,7 +13,32 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Renames every file and folder under `folder` to lower case, deepest first,
+// so that every lookup has to list the folders.
+void LowerCaseNames(const std::string& folder) {
+    std::vector<fs::path> paths;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        paths.push_back(entry.path());
+    }
+    std::sort(paths.rbegin(), paths.rend());
+    for (const fs::path& path : paths) {
+        std::string name = path.filename().string();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        fs::rename(path, path.parent_path() / name);
+    }
+}
+
+} // namespace
 
 class OpenFilesTest : public QObject {
     Q_OBJECT
@@ -23,8 +48,10 @@ class OpenFilesTest : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void shipsAfterEachSelection_data();
     void shipsAfterEachSelection();
     void shipsAfterAFailure();
+    void hullcardAfterItsCard_data();
     void hullcardAfterItsCard();
 };
 
@@ -39,10 +66,21 @@ void OpenFilesTest::init() {
     reports.clear();
 }
 
+void OpenFilesTest::shipsAfterEachSelection_data() {
+    QTest::addColumn<bool>("lowerCase");
+    QTest::newRow("names as asked") << false;
+    QTest::newRow("names in lower case") << true;
+}
+
 void OpenFilesTest::shipsAfterEachSelection() {
+    QFETCH(bool, lowerCase);
+
     const fixture::GameFolder game;
     game.writeStandardGame();
     const std::string folder = game.folder();
+    if (lowerCase) {
+        LowerCaseNames(folder);
+    }
     QVERIFY(fixture::OpenFilesUnder(folder).isEmpty());
 
     ships::frmShipsList form(folder);
@@ -75,10 +113,19 @@ void OpenFilesTest::shipsAfterAFailure() {
     QCOMPARE(fixture::OpenFilesUnder(folder), QStringList());
 }
 
+void OpenFilesTest::hullcardAfterItsCard_data() {
+    shipsAfterEachSelection_data();
+}
+
 void OpenFilesTest::hullcardAfterItsCard() {
+    QFETCH(bool, lowerCase);
+
     const fixture::GameFolder game;
     game.writeStandardGame("bmp");
     const std::string folder = game.folder();
+    if (lowerCase) {
+        LowerCaseNames(folder);
+    }
 
     const auto form = hullcard::ShowMainWindow(folder, "47");
 
