@@ -26,6 +26,8 @@ private slots:
     void raceBuilds();
     void raceBuildsOutsideTheTable_data();
     void raceBuildsOutsideTheTable();
+    void listedHulls_data();
+    void listedHulls();
 
     void namePositions_data();
     void namePositions();
@@ -35,6 +37,10 @@ private slots:
     void outOfRangeOpensNoFile();
     void fileLongEnoughForTheNameAsked_data();
     void fileLongEnoughForTheNameAsked();
+    void allNamesOfAKind_data();
+    void allNamesOfAKind();
+    void allNamesNeedTheWholeBlock_data();
+    void allNamesNeedTheWholeBlock();
 };
 
 void RaceFilesTest::slotPositions_data() {
@@ -162,6 +168,44 @@ void RaceFilesTest::raceBuildsOutsideTheTable() {
     QVERIFY(error.has_value());
 }
 
+void RaceFilesTest::listedHulls_data() {
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("hull");
+    QTest::addColumn<QString>("reason"); // empty: no damage
+
+    QTest::newRow("105, the last hull") << 4 << 20 << 105 << "";
+    QTest::newRow("empty and negative slots") << 4 << 7 << -32768 << "";
+    QTest::newRow("106 in race 4, slot 20")
+        << 4 << 20 << 106 << "race 4, slot 20 holds hull 106, but hulls run from 1 to 105";
+    QTest::newRow("32767 in race 4, slot 1")
+        << 4 << 1 << 32767 << "race 4, slot 1 holds hull 32767, but hulls run from 1 to 105";
+    QTest::newRow("another race's 106 is not looked at") << 5 << 3 << 106 << "";
+}
+
+void RaceFilesTest::listedHulls() {
+    QFETCH(int, race);
+    QFETCH(int, slot);
+    QFETCH(int, hull);
+    QFETCH(QString, reason);
+
+    gamedata::RaceHullTable table;
+    table.Hulls[4][9] = 12;
+    table.Hulls[static_cast<std::size_t>(race)][static_cast<std::size_t>(slot)] =
+        static_cast<std::int16_t>(hull);
+    // The message names the table's file as it is on disk.
+    const fixture::GameFolder game;
+    game.write("truehull.dat", Filled(440, 0));
+
+    const auto error = ErrorOf([&] { gamedata::CheckListedHulls(table, 4, game.dataDir()); });
+
+    QCOMPARE(error.has_value(), !reason.isEmpty());
+    if (error) {
+        QCOMPARE(Q(error->path()), Q(game.pathOf("truehull.dat")));
+        QCOMPARE(Q(error->reason()), reason);
+    }
+}
+
 void RaceFilesTest::namePositions_data() {
     QTest::addColumn<int>("race");
     QTest::addColumn<int>("kind");
@@ -270,6 +314,82 @@ void RaceFilesTest::fileLongEnoughForTheNameAsked() {
     game.write("RACE.NM", bytes);
 
     QCOMPARE(Q(gamedata::RaceName(game.dataDir(), race, kind)), expected);
+}
+
+void RaceFilesTest::allNamesOfAKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("long: bytes 0-329") << gamedata::kLongRaceName << 0 << 30;
+    QTest::newRow("medium: bytes 330-549") << gamedata::kMediumRaceName << 330 << 20;
+    QTest::newRow("short: bytes 550-681") << gamedata::kShortRaceName << 550 << 12;
+}
+
+void RaceFilesTest::allNamesOfAKind() {
+    QFETCH(int, kind);
+    QFETCH(int, start);
+    QFETCH(int, width);
+
+    // Race r's name is the letter 'a' + r - 1 and the race number, blanks
+    // around it; every byte outside the block is '#'.
+    QByteArray file(682, '#');
+    for (int race = 1; race <= 11; ++race) {
+        QByteArray name =
+            " " + QByteArray(1, static_cast<char>('a' + race - 1)) + QByteArray::number(race);
+        name = name.leftJustified(width, ' ');
+        file.replace(start + (race - 1) * width, width, name);
+    }
+    const fixture::GameFolder game;
+    game.write("RACE.NM", Bytes(file));
+
+    const gamedata::RaceNameList names = gamedata::RaceNames(game.dataDir(), kind);
+
+    QCOMPARE(Q(names[0]), QString());
+    for (int race = 1; race <= 11; ++race) {
+        QCOMPARE(Q(names[static_cast<std::size_t>(race)]),
+                 QString(QChar('a' + race - 1)) + QString::number(race));
+    }
+}
+
+void RaceFilesTest::allNamesNeedTheWholeBlock_data() {
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason"); // empty: read
+
+    QTest::newRow("330 bytes hold the long names") << 330 << 1 << "";
+    QTest::newRow("329 bytes do not")
+        << 329 << 1 << "file too short for the long race names: it needs 330 bytes and holds 329";
+    QTest::newRow("682 bytes hold the short names") << 682 << 3 << "";
+    QTest::newRow("681 bytes do not")
+        << 681 << 3 << "file too short for the short race names: it needs 682 bytes and holds 681";
+    QTest::newRow("kind 4 opens no file") << 0 << 4 << "";
+}
+
+void RaceFilesTest::allNamesNeedTheWholeBlock() {
+    QFETCH(int, fileSize);
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+
+    const fixture::GameFolder game;
+    if (fileSize > 0) {
+        std::vector<std::byte> bytes = fixture::RaceNamesBytes(fixture::StandardRaceNames());
+        bytes.resize(static_cast<std::size_t>(fileSize), std::byte{' '});
+        game.write("RACE.NM", bytes);
+    }
+
+    gamedata::RaceNameList names;
+    const auto error = ErrorOf([&] { names = gamedata::RaceNames(game.dataDir(), kind); });
+
+    QCOMPARE(error.has_value(), !reason.isEmpty());
+    if (error) {
+        QCOMPARE(Q(error->reason()), reason);
+    } else if (kind == 4) {
+        QCOMPARE(names, gamedata::RaceNameList{});
+    } else {
+        QCOMPARE(Q(names[11]),
+                 kind == 1 ? QStringLiteral("The Long Race 11") : QStringLiteral("Race 11"));
+    }
 }
 
 QTEST_GUILESS_MAIN(RaceFilesTest)
