@@ -34,7 +34,9 @@ public:
     // unchanged; so the name is looked up only when the open fails, or
     // first when the last lookup found it in another case (FirstPathToTry).
     // The lookup's result then names the file in every failure.
-    explicit OpenFile(const std::string& path) {
+    // `advice`, when given, must outlive the object.
+    explicit OpenFile(const std::string& path, const FileAdvice* advice = nullptr)
+        : advice_(advice) {
         FirstTry first = FirstPathToTry(path);
         path_ = std::move(first.path);
         fd_ = OpenForReading(path_);
@@ -50,7 +52,9 @@ public:
         if (fd_ < 0) {
             const int error = errno;
             if (error == ENOENT || error == ENOTDIR) {
-                throw GameDataError(path_, "file not found");
+                throw GameDataError(path_, WithAdvice("file not found", advice_ != nullptr
+                                                                            ? advice_->whenMissing
+                                                                            : std::string()));
             }
             throw GameDataError(path_, "cannot be opened for reading: " + ErrnoText(error));
         }
@@ -144,9 +148,15 @@ private:
         const std::string held = readable == static_cast<std::uint64_t>(size_)
                                      ? "holds " + std::to_string(readable)
                                      : "only " + std::to_string(readable) + " could be read";
-        return GameDataError(path_, "file too short for " + what + ": it needs " +
-                                        std::to_string(Needs(offset, count)) + " bytes and " +
-                                        held);
+        const std::string cause = "file too short for " + what + ": it needs " +
+                                  std::to_string(Needs(offset, count)) + " bytes and " + held;
+        return GameDataError(path_, WithAdvice(cause, advice_ != nullptr && advice_->whenShort
+                                                          ? advice_->whenShort(readable)
+                                                          : std::string()));
+    }
+
+    static std::string WithAdvice(const std::string& cause, const std::string& advice) {
+        return advice.empty() ? cause : cause + "; " + advice;
     }
 
     // How many bytes the file really gives, counted up to `limit`, a small
@@ -169,6 +179,7 @@ private:
         return done;
     }
 
+    const FileAdvice* advice_;
     std::string path_;
     int fd_ = -1;
     std::int64_t size_ = 0;
@@ -177,8 +188,9 @@ private:
 } // namespace
 
 std::vector<std::byte> ReadFileBytes(const std::string& path, std::int64_t offset,
-                                     std::size_t count, const std::string& what) {
-    OpenFile file(path);
+                                     std::size_t count, const std::string& what,
+                                     const FileAdvice& advice) {
+    OpenFile file(path, &advice);
     return file.Read(offset, count, what);
 }
 

@@ -41,15 +41,34 @@ void ApplyNameCorrections(std::int16_t hullNumber, HullRecord& record) {
     }
 }
 
+namespace {
+
+// A hull number past the end of the file: how many hulls it holds, so the
+// numbers that can be shown are known.
+std::string HullsHeld(std::uint64_t bytesHeld) {
+    const std::uint64_t hulls = bytesHeld / kHullRecordSize;
+    if (hulls == 0) {
+        return "the file holds no hull";
+    }
+    if (hulls == 1) {
+        return "the file holds 1 hull";
+    }
+    const std::string count = std::to_string(hulls);
+    return "the file holds " + count + " hulls, 1 to " + count;
+}
+
+} // namespace
+
 HullRecord LoadHull(const std::string& dataDir, std::int16_t hullNumber) {
     const std::string path = dataDir + kHullFileName;
     if (hullNumber < 1) {
         throw GameDataError(path, "there is no hull " + std::to_string(hullNumber) +
                                       "; hull numbers start at 1");
     }
+    static const FileAdvice kAdvice{kDataFileMissingAdvice, HullsHeld};
     const std::int64_t offset = (std::int64_t{hullNumber} - 1) * std::int64_t{kHullRecordSize};
     const std::vector<std::byte> bytes =
-        ReadFileBytes(path, offset, kHullRecordSize, "hull " + std::to_string(hullNumber));
+        ReadFileBytes(path, offset, kHullRecordSize, "hull " + std::to_string(hullNumber), kAdvice);
     HullRecord record = DecodeHullRecord(std::span<const std::byte, kHullRecordSize>(bytes));
     ApplyNameCorrections(hullNumber, record);
     return record;

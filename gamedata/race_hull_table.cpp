@@ -50,8 +50,9 @@ RaceHullTable DecodeRaceHullTable(std::span<const std::byte, kRaceHullTableSize>
 }
 
 RaceHullTable ReadRaceHullTable(const std::string& dataDir) {
-    const std::vector<std::byte> bytes =
-        ReadFileBytes(dataDir + kRaceHullFileName, 0, kRaceHullTableSize, "the race hull table");
+    static const FileAdvice kAdvice{kDataFileMissingAdvice, {}};
+    const std::vector<std::byte> bytes = ReadFileBytes(
+        dataDir + kRaceHullFileName, 0, kRaceHullTableSize, "the race hull table", kAdvice);
     return DecodeRaceHullTable(std::span<const std::byte, kRaceHullTableSize>(bytes));
 }
 

@@ -51,7 +51,7 @@ if [ "${1:-}" = "--inside" ]; then
     status=$?
     [ "$status" -eq 1 ] || fail "expected status 1 after the box, got $status"
 
-    expected="Hullcard: $(cd "$game" && pwd -P)/TRUEHULL.DAT: file not found"
+    expected="Hullcard: $(cd "$game" && pwd -P)/TRUEHULL.DAT: file not found; the programs read the game's files from their own folder, so they belong in the game folder"
     actual=$(cat "$scratch/err")
     [ "$actual" = "$expected" ] ||
         fail "expected standard error [$expected], got [$actual]"

@@ -30,9 +30,15 @@ struct GameFile {
     const char* hullcardCutShort = nullptr;
 };
 
+// A missing data file: the programs belong in the game folder.
+const QString kNotFoundHere = QStringLiteral("file not found; the programs read the game's files "
+                                             "from their own folder, so they belong in the game "
+                                             "folder");
+
 constexpr GameFile kGameFiles[] = {
-    {"HULLSPEC.DAT", 59, "file too short for hull 1: it needs 60 bytes and holds 0",
-     "file too short for hull 1: it needs 60 bytes and holds 59"},
+    {"HULLSPEC.DAT", 59,
+     "file too short for hull 1: it needs 60 bytes and holds 0; the file holds no hull",
+     "file too short for hull 1: it needs 60 bytes and holds 59; the file holds no hull"},
     {"TRUEHULL.DAT", 439, "file too short for the race hull table: it needs 440 bytes and holds 0",
      "file too short for the race hull table: it needs 440 bytes and holds 439"},
     {"RACE.NM", 680, "file too short for the name of race 1: it needs 562 bytes and holds 0",
@@ -88,7 +94,7 @@ void GameFilesTest::damagedGame_data() {
             const std::string name = file.name;
             const QString f = QString::fromLatin1(file.name);
             row(f + QStringLiteral(" missing"), {[name](const Game& g) { g.remove(name); }},
-                Expectation::Failure(f, {QStringLiteral("file not found")}));
+                Expectation::Failure(f, {kNotFoundHere}));
             const Fault unreadable{[name](const Game& g) { g.makeUnreadable(name); }};
             const Expectation denied = Expectation::Failure(
                 f, {QStringLiteral("cannot be opened for reading: Permission denied")});
@@ -116,7 +122,7 @@ void GameFilesTest::damagedGame_data() {
                                                         "levels of symbolic links")}));
             row(f + QStringLiteral(" is a broken symlink"),
                 {[name](const Game& g) { g.makeSymlink(name, "GONE.DAT"); }},
-                Expectation::Failure(f, {QStringLiteral("file not found")}));
+                Expectation::Failure(f, {kNotFoundHere}));
         }
 
         row(QStringLiteral("RACE.NM of 681 bytes"), {[](const Game& g) { g.cut("RACE.NM", 681); }},
@@ -185,8 +191,8 @@ void GameFilesTest::damagedGame_data() {
             p == QLatin1String("Ships")
                 ? Expectation::Failure(
                       QStringLiteral("HULLSPEC.DAT"),
-                      {QStringLiteral(
-                          "file too short for hull 105: it needs 6300 bytes and holds 6240")})
+                      {QStringLiteral("file too short for hull 105: it needs 6300 bytes and "
+                                      "holds 6240; the file holds 104 hulls, 1 to 104")})
                 : Expectation::Window());
     }
 
@@ -202,21 +208,25 @@ void GameFilesTest::damagedGame_data() {
     };
     hullcard(
         QStringLiteral("106"), none,
-        tooShort(QStringLiteral("file too short for hull 106: it needs 6360 bytes and holds 6300")),
+        tooShort(QStringLiteral("file too short for hull 106: it needs 6360 bytes and holds 6300; "
+                                "the file holds 105 hulls, 1 to 105")),
         {});
     hullcard(QStringLiteral("3000"), none,
              tooShort(QStringLiteral(
-                 "file too short for hull 3000: it needs 180000 bytes and holds 6300")),
+                 "file too short for hull 3000: it needs 180000 bytes and holds 6300; the file "
+                 "holds 105 hulls, 1 to 105")),
              {});
     hullcard(QStringLiteral("32767"), none,
              tooShort(QStringLiteral(
-                 "file too short for hull 32767: it needs 1966020 bytes and holds 6300")),
+                 "file too short for hull 32767: it needs 1966020 bytes and holds 6300; the file "
+                 "holds 105 hulls, 1 to 105")),
              {});
     hullcard(
         QStringLiteral("105"), {[](const Game& g) {
             g.write("HULLSPEC.DAT", fixture::HullFileBytes(StandardHulls(104)));
         }},
-        tooShort(QStringLiteral("file too short for hull 105: it needs 6300 bytes and holds 6240")),
+        tooShort(QStringLiteral("file too short for hull 105: it needs 6300 bytes and holds 6240; "
+                                "the file holds 104 hulls, 1 to 104")),
         QStringLiteral(", HULLSPEC.DAT of 104 records"));
     hullcard(QStringLiteral("99999"), none, Expectation::Mentions(QStringLiteral("overflow")), {});
     hullcard(QStringLiteral("-40000"), none, Expectation::Mentions(QStringLiteral("overflow")), {});

@@ -262,10 +262,14 @@ void LetterCaseTest::programsRun_data() {
          }},
          Expectation::Failure(
              QStringLiteral("hullspec.dat"),
-             {QStringLiteral("file too short for hull 1: it needs 60 bytes and holds 0")}),
+             {QStringLiteral(
+                 "file too short for hull 1: it needs 60 bytes and holds 0; the file holds "
+                 "no hull")}),
          Expectation::Failure(
              QStringLiteral("hullspec.dat"),
-             {QStringLiteral("file too short for hull 1: it needs 60 bytes and holds 0")})},
+             {QStringLiteral(
+                 "file too short for hull 1: it needs 60 bytes and holds 0; the file holds "
+                 "no hull")})},
     };
     for (const Case& c : cases) {
         QTest::newRow(qPrintable(QStringLiteral("Ships: ") + QString::fromLatin1(c.what)))

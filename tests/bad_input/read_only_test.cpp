@@ -95,9 +95,12 @@ void ReadOnlyTest::readOnlyFolder() {
     TakeAwayWriteBits(game.folder());
     QVERIFY(!HasWriteBit(game.folder()));
 
-    const Expectation expected = damaged ? Expectation::Failure(QStringLiteral("TRUEHULL.DAT"),
-                                                                {QStringLiteral("file not found")})
-                                         : Expectation::Window();
+    const Expectation expected =
+        damaged ? Expectation::Failure(
+                      QStringLiteral("TRUEHULL.DAT"),
+                      {QStringLiteral("file not found; the programs read the game's files from "
+                                      "their own folder, so they belong in the game folder")})
+                : Expectation::Window();
     const QString problem = badinput::RunAndCheck(game, program, settings, expected);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
