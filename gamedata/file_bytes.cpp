@@ -52,9 +52,8 @@ public:
         if (fd_ < 0) {
             const int error = errno;
             if (error == ENOENT || error == ENOTDIR) {
-                throw GameDataError(path_, WithAdvice("file not found", advice_ != nullptr
-                                                                            ? advice_->whenMissing
-                                                                            : std::string()));
+                throw GameDataError(path_, "file not found",
+                                    advice_ != nullptr ? advice_->whenMissing : std::string());
             }
             throw GameDataError(path_, "cannot be opened for reading: " + ErrnoText(error));
         }
@@ -150,13 +149,9 @@ private:
                                      : "only " + std::to_string(readable) + " could be read";
         const std::string cause = "file too short for " + what + ": it needs " +
                                   std::to_string(Needs(offset, count)) + " bytes and " + held;
-        return GameDataError(path_, WithAdvice(cause, advice_ != nullptr && advice_->whenShort
-                                                          ? advice_->whenShort(readable)
-                                                          : std::string()));
-    }
-
-    static std::string WithAdvice(const std::string& cause, const std::string& advice) {
-        return advice.empty() ? cause : cause + "; " + advice;
+        return GameDataError(path_, cause,
+                             advice_ != nullptr && advice_->whenShort ? advice_->whenShort(readable)
+                                                                      : std::string());
     }
 
     // How many bytes the file really gives, counted up to `limit`, a small

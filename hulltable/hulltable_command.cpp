@@ -1,5 +1,6 @@
 #include "hulltable/hulltable_command.h"
 
+#include "gamedata/file_bytes.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/name_case.h"
@@ -99,6 +100,14 @@ Outcome RunHulltable(const std::vector<std::string>& arguments, const std::strin
             shipcard::FormatHullTable(shipcard::ReadHullTable(dataDir, raceHulls), format).toUtf8();
         return {0, table.toStdString(), {}};
     } catch (const gamedata::GameDataError& error) {
+        // A data file missing from a folder named on the command line says
+        // that folder is not a game folder; where the program lies has
+        // nothing to do with it.
+        if (folder && error.advice() == gamedata::kDataFileMissingAdvice) {
+            return Failure(gamedata::GameDataError(error.path(), error.reason(),
+                                                   "the folder given is not a game folder")
+                               .what());
+        }
         return Failure(error.what());
     }
 }

@@ -64,10 +64,12 @@ bool HasNumber(const QString& text, long long number) {
     return pattern.match(text).hasMatch();
 }
 
-// Checks that the error names `path` and that what() is "<path>: <reason>".
+// Checks that the error names `path` and that what() is "<path>: <reason>",
+// followed by "; <advice>" when there is advice.
 void CheckNamesFile(const gamedata::GameDataError& error, const std::string& path) {
     QCOMPARE(Q(error.path()), Q(path));
-    QCOMPARE(QString::fromStdString(error.what()), Q(path + ": " + error.reason()));
+    const std::string advice = error.advice().empty() ? "" : "; " + error.advice();
+    QCOMPARE(QString::fromStdString(error.what()), Q(path + ": " + error.reason() + advice));
 }
 
 // Every entry under `root` with its kind, bytes and modification time.
@@ -253,33 +255,36 @@ void FileErrorsTest::remedyAfterTheCause_data() {
     QTest::addColumn<int>("a");    // hull, or race
     QTest::addColumn<int>("size"); // of the file written, -1 for none
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("advice");
 
-    const QString notHere = "file not found; the programs read the game's files from their own "
-                            "folder, so they belong in the game folder";
-    QTest::newRow("HULLSPEC.DAT missing") << int{Hull} << 1 << -1 << notHere;
-    QTest::newRow("TRUEHULL.DAT missing") << int{RaceTable} << 0 << -1 << notHere;
-    QTest::newRow("RACE.NM missing") << int{RaceNames} << 1 << -1 << notHere;
+    const QString notHere = "the programs read the game's files from their own folder, so they "
+                            "belong in the game folder";
+    QTest::newRow("HULLSPEC.DAT missing") << int{Hull} << 1 << -1 << "file not found" << notHere;
+    QTest::newRow("TRUEHULL.DAT missing")
+        << int{RaceTable} << 0 << -1 << "file not found" << notHere;
+    QTest::newRow("RACE.NM missing") << int{RaceNames} << 1 << -1 << "file not found" << notHere;
     QTest::newRow("hull 9999 of 105")
         << int{Hull} << 9999 << 6300
-        << "file too short for hull 9999: it needs 599940 bytes and holds 6300; the file holds "
-           "105 hulls, 1 to 105";
+        << "file too short for hull 9999: it needs 599940 bytes and holds 6300"
+        << "the file holds 105 hulls, 1 to 105";
     QTest::newRow("hull 3 of two and a part")
-        << int{Hull} << 3 << 150
-        << "file too short for hull 3: it needs 180 bytes and holds 150; the file holds 2 hulls, "
-           "1 to 2";
+        << int{Hull} << 3 << 150 << "file too short for hull 3: it needs 180 bytes and holds 150"
+        << "the file holds 2 hulls, 1 to 2";
     QTest::newRow("hull 2 of 1") << int{Hull} << 2 << 60
-                                 << "file too short for hull 2: it needs 120 bytes and holds 60; "
-                                    "the file holds 1 hull";
-    QTest::newRow("hull 1 of none") << int{Hull} << 1 << 59
-                                    << "file too short for hull 1: it needs 60 bytes and holds "
-                                       "59; the file holds no hull";
+                                 << "file too short for hull 2: it needs 120 bytes and holds 60"
+                                 << "the file holds 1 hull";
+    QTest::newRow("hull 1 of none")
+        << int{Hull} << 1 << 59 << "file too short for hull 1: it needs 60 bytes and holds 59"
+        << "the file holds no hull";
     // A short race file has no remedy but a whole file.
     QTest::newRow("race table cut")
         << int{RaceTable} << 0 << 439
-        << "file too short for the race hull table: it needs 440 bytes and holds 439";
+        << "file too short for the race hull table: it needs 440 bytes and holds 439"
+        << "";
     QTest::newRow("race names cut")
         << int{RaceNames} << 11 << 681
-        << "file too short for the name of race 11: it needs 682 bytes and holds 681";
+        << "file too short for the name of race 11: it needs 682 bytes and holds 681"
+        << "";
 }
 
 // Where the remedy is clear, the failure says it after the file and the cause.
@@ -288,6 +293,7 @@ void FileErrorsTest::remedyAfterTheCause() {
     QFETCH(int, a);
     QFETCH(int, size);
     QFETCH(QString, reason);
+    QFETCH(QString, advice);
     const fixture::GameFolder game;
     if (size >= 0) {
         game.write(FileOf(reader), Filled(static_cast<std::size_t>(size), 'x'));
@@ -298,6 +304,7 @@ void FileErrorsTest::remedyAfterTheCause() {
     QVERIFY(error.has_value());
     CheckNamesFile(*error, game.pathOf(FileOf(reader)));
     QCOMPARE(Q(error->reason()), reason);
+    QCOMPARE(Q(error->advice()), advice);
 }
 
 // A missing picture is not a sign of a program outside its game folder.
@@ -311,6 +318,7 @@ void FileErrorsTest::missingPictureHasNoDataFileRemedy() {
     QVERIFY(error.has_value());
     CheckNamesFile(*error, game.pathOf("BMP/KAV999.BMP"));
     QCOMPARE(Q(error->reason()), QString("file not found"));
+    QCOMPARE(Q(error->advice()), QString());
 }
 
 void FileErrorsTest::sizeThatOverstates_data() {

@@ -198,7 +198,8 @@ void CommandTest::relativeFolder() {
 
     CheckStandardTable(good, false);
     // The file is named where it was looked for, from the root.
-    QCOMPARE(bad.errors, "Hulltable: " + parent.pathOf("-odd game/RACE.NM") + ": file not found\n");
+    QCOMPARE(bad.errors, "Hulltable: " + parent.pathOf("-odd game/RACE.NM") +
+                             ": file not found; the folder given is not a game folder\n");
 }
 
 void CommandTest::namesInAnyLetterCase() {
@@ -227,18 +228,18 @@ void CommandTest::badFolder_data() {
     QTest::addColumn<QString>("named"); // relative to the game folder
     QTest::addColumn<QString>("reason");
 
+    // A folder given that lacks a data file is not a game folder.
+    const QString notGame = "file not found; the folder given is not a game folder";
     QTest::newRow("no hull file") << "remove HULLSPEC.DAT"
-                                  << "HULLSPEC.DAT"
-                                  << "file not found";
+                                  << "HULLSPEC.DAT" << notGame;
     QTest::newRow("no race table") << "remove TRUEHULL.DAT"
-                                   << "TRUEHULL.DAT"
-                                   << "file not found";
+                                   << "TRUEHULL.DAT" << notGame;
     QTest::newRow("no race names") << "remove RACE.NM"
-                                   << "RACE.NM"
-                                   << "file not found";
+                                   << "RACE.NM" << notGame;
     QTest::newRow("104 hulls") << "cut HULLSPEC.DAT"
                                << "HULLSPEC.DAT"
-                               << "file too short for hull 105";
+                               << "file too short for hull 105: it needs 6300 bytes and holds "
+                                  "6240; the file holds 104 hulls, 1 to 104";
     QTest::newRow("no such folder") << "folder gone"
                                     << "gone"
                                     << "folder not found";

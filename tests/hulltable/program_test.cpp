@@ -140,8 +140,11 @@ void ProgramTest::badFolder_data() {
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QByteArray>("reason");
 
-    QTest::newRow("no hull file") << "HULLSPEC.DAT" << QByteArray("file not found");
-    QTest::newRow("no race names") << "RACE.NM" << QByteArray("file not found");
+    // Read from the program's own folder: the program is not in a game folder.
+    const QByteArray notHere("file not found; the programs read the game's files from their own "
+                             "folder, so they belong in the game folder");
+    QTest::newRow("no hull file") << "HULLSPEC.DAT" << notHere;
+    QTest::newRow("no race names") << "RACE.NM" << notHere;
 }
 
 void ProgramTest::badFolder() {
