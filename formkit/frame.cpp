@@ -54,10 +54,6 @@ protected:
                 Unmaximise();
             });
         } else if (event->type() == QEvent::Resize && window_->isVisible()) {
-            // A maximise in one direction changes only the size.
-            if (x11::IsMaximisedInAnyDirection(watched_) && MayUndo()) {
-                x11::AskToUnmaximise(watched_);
-            }
             if (!lifted_.isEmpty() && window_->size() == lifted_ && !IsMaximised()) {
                 window_->setFixedSize(lifted_);
                 lifted_ = QSize();
@@ -79,6 +75,12 @@ private:
             // the request leaves the process, so the compositor never applies
             // it; one the window manager made is undone as soon as Qt learns
             // of it, and the window manager gives the window its size back.
+            // A maximise in one direction, which Qt does not report.
+            x11::OnStateChange(handle, this, [this] {
+                if (x11::IsMaximisedInAnyDirection(watched_) && MayUndo()) {
+                    x11::AskToUnmaximise(watched_);
+                }
+            });
             connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState) {
                 if (OnWayland()) {
                     LiftFixedSize();

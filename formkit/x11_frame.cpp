@@ -1,6 +1,9 @@
 #include "formkit/x11_frame.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -39,6 +42,37 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 xcb_window_t WindowId(const QWindow* window) {
     return static_cast<xcb_window_t>(window->winId());
 }
+
+// Sees the X events Qt reads and picks out the window's state changes.
+class StateWatcher : public QObject, public QAbstractNativeEventFilter {
+public:
+    StateWatcher(QWindow* window, QObject* owner, xcb_atom_t state, std::function<void()> changed)
+        : QObject(owner), window_(window), state_(state), changed_(std::move(changed)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~StateWatcher() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || window_ == nullptr) {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+            return false;
+        }
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->window == WindowId(window_) && property->atom == state_) {
+            // After Qt has read the event too, never inside its reading.
+            QMetaObject::invokeMethod(this, changed_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> window_;
+    xcb_atom_t state_;
+    std::function<void()> changed_;
+};
 
 } // namespace
 
@@ -112,6 +146,14 @@ void AskToUnmaximise(QWindow* window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    bytes.data());
     xcb_flush(connection);
+}
+
+void OnStateChange(QWindow* window, QObject* owner, std::function<void()> changed) {
+    xcb_connection_t* connection = ConnectionOf(window);
+    if (connection == nullptr) {
+        return;
+    }
+    new StateWatcher(window, owner, Atom(connection, "_NET_WM_STATE"), std::move(changed));
 }
 
 } // namespace formkit::x11

@@ -5,7 +5,9 @@
 // maximise in one direction only, which Qt does not report.
 
 #include <cstdint>
+#include <functional>
 
+class QObject;
 class QWindow;
 
 namespace formkit::x11 {
@@ -44,5 +46,9 @@ bool IsMaximisedInAnyDirection(QWindow* window);
 
 // Asks the window manager to end a maximise in both directions.
 void AskToUnmaximise(QWindow* window);
+
+// Calls `changed` each time the window manager changes the window's
+// _NET_WM_STATE, for as long as `owner` lives.
+void OnStateChange(QWindow* window, QObject* owner, std::function<void()> changed);
 
 } // namespace formkit::x11
