@@ -70,17 +70,14 @@ private:
         x11::SetMotifHints(handle, MotifHintsOf(frame_));
         if (handle != watched_) {
             watched_ = handle;
-            // A direct connection: a maximise the program itself asked for (as
-            // the title bar that Qt draws on Wayland does) is taken back before
-            // the request leaves the process, so the compositor never applies
-            // it; one the window manager made is undone as soon as Qt learns
-            // of it, and the window manager gives the window its size back.
-            // A maximise in one direction, which Qt does not report.
+            // A maximise in one direction, which Qt does not report as one.
             x11::OnStateChange(handle, this, [this] {
                 if (x11::IsMaximisedInAnyDirection(watched_) && MayUndo()) {
                     x11::AskToUnmaximise(watched_);
                 }
             });
+            // On X11 a maximise is undone as soon as Qt learns of it, and the
+            // window manager gives the window its size back.
             connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState) {
                 if (OnWayland()) {
                     LiftFixedSize();
@@ -136,14 +133,19 @@ private:
     }
 
     // A window manager that maximises again each time it is undone (a tiling
-    // or kiosk one) wins after a few rounds instead of being fought forever.
+    // or kiosk one) gets its way once it has done so many times within a
+    // second, instead of being fought for ever.
     bool MayUndo() {
         constexpr int kRoundsPerSecond = 30;
+        if (givenUp_) {
+            return false;
+        }
         if (!round_.isValid() || round_.elapsed() > 1000) {
             round_.start();
             undone_ = 0;
         }
-        return ++undone_ <= kRoundsPerSecond;
+        givenUp_ = ++undone_ > kRoundsPerSecond;
+        return !givenUp_;
     }
 
     QWidget* window_;
@@ -153,6 +155,7 @@ private:
     bool undoQueued_ = false;
     QElapsedTimer round_;
     int undone_ = 0;
+    bool givenUp_ = false;
 };
 
 } // namespace

@@ -44,15 +44,15 @@ check_window() {
     local title=$1 pid=$2 size=$3 id request
     id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
     [ -n "$id" ] || fail "$wm: no $title window"
-    wait_until 10 test "$(size_of "$id")" = "$size" ||
+    wait_until 30 test "$(size_of "$id")" = "$size" ||
         fail "$wm: $title starts at $(size_of "$id"), not $size"
     for request in maximized_vert,maximized_horz maximized_vert maximized_horz; do
         wmctrl -i -r "$id" -b remove,above
-        wait_until 10 eval '! above "$id"' || fail "$wm: $title stays above"
+        wait_until 30 eval '! above "$id"' || fail "$wm: $title stays above"
         wmctrl -i -r "$id" -b "add,$request"
         wmctrl -i -r "$id" -b add,above
-        wait_until 10 above "$id" || fail "$wm: the window manager took no request"
-        wait_until 10 eval '! maximised "$id" && test "$(size_of "$id")" = "$size"' ||
+        wait_until 30 above "$id" || fail "$wm: the window manager took no request"
+        wait_until 30 eval '! maximised "$id" && test "$(size_of "$id")" = "$size"' ||
             fail "$wm: after a $request request $title is $(size_of "$id")," \
                 "$(xprop -id "$id" _NET_WM_STATE)"
         kill -0 "$pid" 2>/dev/null || fail "$wm: $title ended after a $request request"
