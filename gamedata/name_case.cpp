@@ -12,8 +12,10 @@
 #include <mutex>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace gamedata {
@@ -22,6 +24,14 @@ namespace {
 
 char FoldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -57,6 +67,55 @@ std::int64_t Nanoseconds(const timespec& time) {
 bool SameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
+
+// Stamps of whole seconds: a file system that keeps no finer time.
+bool WholeSeconds(const struct stat& info) {
+    return info.st_ctim.tv_nsec == 0 && info.st_mtim.tv_nsec == 0;
+}
+
+// What trying a folder's names one by one found, kept under the same rule as
+// a listing: while the folder is the same, unchanged, and the answers were
+// not found within the timestamp granularity of its last change.
+class ProbedAnswers {
+public:
+    bool TrustedFor(const struct stat& info) const {
+        return trusted_ && info.st_dev == device_ && info.st_ino == inode_ &&
+               SameTime(info.st_ctim, changed_);
+    }
+
+    void Restart(const struct stat& info, bool trusted) {
+        device_ = info.st_dev;
+        inode_ = info.st_ino;
+        changed_ = info.st_ctim;
+        trusted_ = trusted;
+        answers_.clear();
+    }
+
+    // The name found for `asked`, empty when there is none; null when
+    // `asked` has not been tried.
+    const std::string* Find(std::string_view asked) const {
+        for (const auto& [name, found] : answers_) {
+            if (name == asked) {
+                return &found;
+            }
+        }
+        return nullptr;
+    }
+
+    const std::string& Add(std::string_view asked, std::string found) {
+        answers_.emplace_back(std::string(asked), std::move(found));
+        return answers_.back().second;
+    }
+
+    std::size_t Count() const { return answers_.size(); }
+
+private:
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    timespec changed_{};
+    bool trusted_ = false;
+    std::vector<std::pair<std::string, std::string>> answers_;
+};
 
 // The names of one folder, found by their folded form in constant time: an
 // open-addressing table over one buffer of names, so a listing takes no
@@ -217,6 +276,7 @@ public:
     void Forget() {
         const std::lock_guard lock(mutex_);
         indexes_.clear();
+        probed_.clear();
         bases_.clear();
         otherCase_.clear();
         listings_.clear();
@@ -286,8 +346,10 @@ private:
                 if (step.kind == Step::Kind::Unlisted) {
                     return true;
                 }
-                if (step.kind == Step::Kind::Indexed) {
-                    const std::string_view match = step.index->Find(component);
+                if (step.kind == Step::Kind::Indexed || step.kind == Step::Kind::Probed) {
+                    const std::string_view match = step.kind == Step::Kind::Indexed
+                                                       ? step.index->Find(component)
+                                                       : step.probed;
                     if (match.empty()) {
                         return true;
                     }
@@ -326,9 +388,11 @@ private:
             AsAsked,  // the name is there as asked
             Unlisted, // the folder cannot be listed
             Indexed,  // the name is to be found in `index`
+            Probed,   // the name is `probed` (empty: none)
         };
         Kind kind = Kind::NoFolder;
         const FolderIndex* index = nullptr;
+        std::string_view probed;
     };
 
     // The index of `folder` while it is trusted; otherwise a name there as
@@ -344,25 +408,43 @@ private:
         auto found = indexes_.find(folder);
         if (found != indexes_.end() && found->second.TrustedFor(info)) {
             found->second.lastUse = ++uses_;
-            return {Step::Kind::Indexed, &found->second};
+            return {Step::Kind::Indexed, &found->second, {}};
+        }
+        auto answers = probed_.find(folder);
+        const bool answersHold = answers != probed_.end() && answers->second.TrustedFor(info);
+        const std::string_view name = asked.substr(folder.size());
+        if (answersHold) {
+            if (const std::string* answer = answers->second.Find(name)) {
+                return {Step::Kind::Probed, nullptr, *answer};
+            }
         }
         scratch_.assign(asked);
         struct stat entry {};
         if (::lstat(scratch_.c_str(), &entry) == 0) {
-            return {Step::Kind::AsAsked};
+            return {Step::Kind::AsAsked, nullptr, {}};
+        }
+        if (WorthProbing(folder, info, name, answersHold ? answers->second.Count() : 0)) {
+            const bool trusted =
+                ListingCanBeTrusted(clock_(), Nanoseconds(info.st_ctim), WholeSeconds(info));
+            if (answers == probed_.end()) {
+                answers = probed_.emplace(std::string(folder), ProbedAnswers{}).first;
+            }
+            if (!answersHold) {
+                answers->second.Restart(info, trusted);
+            }
+            return {Step::Kind::Probed, nullptr, answers->second.Add(name, Probe(folder, name))};
         }
         scratch_.assign(folder.empty() ? std::string_view(".") : folder);
         DIR* dir = ::opendir(scratch_.c_str());
         if (dir == nullptr) {
-            return {Step::Kind::Unlisted};
+            return {Step::Kind::Unlisted, nullptr, {}};
         }
         struct stat listed {};
         if (::fstat(::dirfd(dir), &listed) != 0) {
             listed = info;
         }
-        const bool wholeSeconds = listed.st_ctim.tv_nsec == 0 && listed.st_mtim.tv_nsec == 0;
         const bool trusted =
-            ListingCanBeTrusted(clock_(), Nanoseconds(listed.st_ctim), wholeSeconds);
+            ListingCanBeTrusted(clock_(), Nanoseconds(listed.st_ctim), WholeSeconds(listed));
         if (found == indexes_.end()) {
             if (indexes_.size() >= kMaxIndexes) {
                 indexes_.erase(std::min_element(indexes_.begin(), indexes_.end(),
@@ -376,7 +458,60 @@ private:
         ::closedir(dir);
         found->second.lastUse = ++uses_;
         ++listings_[std::string(folder)];
-        return {Step::Kind::Indexed, &found->second};
+        return {Step::Kind::Indexed, &found->second, {}};
+    }
+
+    // Whether `name`, not there as asked in `folder`, is better found by
+    // trying its case variants one by one than by listing the folder: in a
+    // large folder (thousands of names cost a millisecond or more to list),
+    // for a name of a few letters (at most 64 variants to try), and only
+    // for the first few names asked there since the folder last changed, so
+    // a folder asked for many names is still listed once.
+    bool WorthProbing(std::string_view folder, const struct stat& info, std::string_view name,
+                      std::size_t probedSoFar) {
+        constexpr std::ptrdiff_t kMaxLetters = 6;
+        constexpr std::size_t kMaxNames = 4;
+        constexpr off_t kLargeFolder = 16 * 1024;
+        if (info.st_size < kLargeFolder || probedSoFar >= kMaxNames ||
+            std::count_if(name.begin(), name.end(), IsAsciiLetter) > kMaxLetters) {
+            return false;
+        }
+        // A folder that cannot be listed finds no variant either way.
+        scratch_.assign(folder.empty() ? std::string_view(".") : folder);
+        return ::access(scratch_.c_str(), R_OK) == 0;
+    }
+
+    // The first of `name`'s case variants in byte order that `folder` holds
+    // (the name itself is known not to be there), or the empty name. Upper
+    // case letters come before lower case ones, so counting up with one bit
+    // for each letter, the first letter the highest, with 1 for lower case,
+    // tries the variants in byte order.
+    std::string Probe(std::string_view folder, std::string_view name) {
+        std::vector<std::size_t> letters;
+        for (std::size_t at = 0; at < name.size(); ++at) {
+            if (IsAsciiLetter(name[at])) {
+                letters.push_back(at);
+            }
+        }
+        scratch_.assign(folder);
+        scratch_.append(name);
+        const std::size_t start = folder.size();
+        const std::size_t count = letters.size();
+        for (std::size_t variant = 0; variant < (std::size_t{1} << count); ++variant) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const char c = name[letters[i]];
+                const bool lower = ((variant >> (count - 1 - i)) & 1) != 0;
+                scratch_[start + letters[i]] = lower ? FoldAscii(c) : UpperAscii(c);
+            }
+            if (std::string_view(scratch_).substr(start) == name) {
+                continue;
+            }
+            struct stat entry {};
+            if (::lstat(scratch_.c_str(), &entry) == 0) {
+                return scratch_.substr(start);
+            }
+        }
+        return {};
     }
 
     static std::int64_t RealClock() {
@@ -388,6 +523,7 @@ private:
     std::mutex mutex_;
     ListingClock clock_ = RealClock;
     TextMap<FolderIndex> indexes_;              // by the folder as spelled on disk
+    TextMap<ProbedAnswers> probed_;             // the same, for folders not listed
     TextMap<std::size_t> bases_;                // asked folder: where its walk starts
     std::unordered_set<std::string> otherCase_; // paths last found in another case
     TextMap<std::size_t> listings_;

@@ -76,6 +76,16 @@ std::vector<std::string> FoldersOf(const fixture::GameFolder& game) {
     return folders;
 }
 
+// Fills every folder of the game with other files, enough that a name of a
+// few letters is found by trying its case variants rather than by a listing.
+void Crowd(const fixture::GameFolder& game) {
+    for (const std::string& folder : FoldersOf(game)) {
+        for (int n = 0; n < 1200; ++n) {
+            fixture::WriteFileBytes(folder + "turn" + std::to_string(n) + ".trn", {});
+        }
+    }
+}
+
 } // namespace
 
 class NameCaseTest : public QObject {
@@ -98,84 +108,94 @@ private slots:
     void settledFolderListedOnce();
     void listingAtAChangeMadeAgain();
     void namesAsAskedNeedNoListing();
+    void crowdedFolderTriedNameByName();
     void listingTrust_data();
     void listingTrust();
 };
 
 void NameCaseTest::resolve_data() {
+    QTest::addColumn<bool>("crowded");      // every folder also holds 1200 other files
     QTest::addColumn<QStringList>("files"); // written in this order, relative to the game folder
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("expected");
 
-    const QStringList both = {"BMP/KAV1.BMP", "bmp/KAV1.BMP"};
-    QTest::newRow("lower-case folder and file") << QStringList{"bmp/kav1.bmp"} << "BMP/KAV1.BMP"
-                                                << "bmp/kav1.bmp";
-    QTest::newRow("mixed case") << QStringList{"Bmp/Kav1.Bmp"} << "BMP/KAV1.BMP"
-                                << "Bmp/Kav1.Bmp";
-    QTest::newRow("exact folder wins") << both << "BMP/KAV1.BMP"
-                                       << "BMP/KAV1.BMP";
-    QTest::newRow("exact lower-case folder wins") << both << "bmp/KAV1.BMP"
-                                                  << "bmp/KAV1.BMP";
-    QTest::newRow("exact folder wins over a smaller name")
-        << QStringList{"BMP/KAV1.BMP", "bmp/KAV1.BMP"} << "bmp/kav1.bmp"
-        << "bmp/KAV1.BMP";
-    QTest::newRow("each component on its own")
-        << QStringList{"BMP/kav1.bmp", "bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
-        << "BMP/kav1.bmp";
-    QTest::newRow("byte order, Bmp made first")
-        << QStringList{"Bmp/KAV1.BMP", "bMP/KAV1.BMP"} << "BMP/KAV1.BMP"
-        << "Bmp/KAV1.BMP";
-    QTest::newRow("byte order, bMP made first")
-        << QStringList{"bMP/KAV1.BMP", "Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
-        << "Bmp/KAV1.BMP";
-    QTest::newRow("byte order among four")
-        << QStringList{"bmp/KAV1.BMP", "bMP/KAV1.BMP", "BmP/KAV1.BMP", "BMp/KAV1.BMP"}
-        << "BMP/KAV1.BMP"
-        << "BMp/KAV1.BMP";
-    QTest::newRow("byte order among file names")
-        << QStringList{"BMP/kav1.bmp", "BMP/Kav1.BMP", "BMP/KAV1.bmp"} << "BMP/KAV1.BMP"
-        << "BMP/KAV1.bmp";
-    QTest::newRow("data file") << QStringList{"hullspec.dat"} << "HULLSPEC.DAT"
-                               << "hullspec.dat";
-    QTest::newRow("game folder itself in another case")
-        << QStringList{"Game/HullSpec.Dat"} << "GAME/HULLSPEC.DAT"
-        << "Game/HullSpec.Dat";
-    QTest::newRow("trailing separator kept") << QStringList{"bmp/kav1.bmp"} << "BMP/"
-                                             << "bmp/";
-    QTest::newRow("no such file: named in the real folder")
-        << QStringList{"bmp/kav2.bmp"} << "BMP/KAV1.BMP"
-        << "bmp/KAV1.BMP";
-    QTest::newRow("no such folder below a real one")
-        << QStringList{"Game/bmp/kav2.bmp"} << "GAME/BMP/SUB/KAV1.BMP"
-        << "Game/bmp/SUB/KAV1.BMP";
-    QTest::newRow("no such folder: unchanged") << QStringList{} << "BMP/KAV1.BMP"
-                                               << "BMP/KAV1.BMP";
-    QTest::newRow("longer name is no match") << QStringList{"HULLSPEC.DAT.OLD"} << "hullspec.dat"
-                                             << "hullspec.dat";
-    QTest::newRow("only ASCII letters fold")
-        << QStringList{QString("BMP/KAV") + QChar(0x00E9) + ".BMP"}
-        << QString("BMP/KAV") + QChar(0x00C9) + ".BMP"
-        << QString("BMP/KAV") + QChar(0x00C9) + ".BMP";
-    QTest::newRow("exact file name wins over a folder in another case")
-        << QStringList{"BMP", "bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
-        << "BMP/KAV1.BMP";
-    QTest::newRow("a file first in byte order wins over a folder")
-        << QStringList{"Bmp", "bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
-        << "Bmp/KAV1.BMP";
-    QTest::newRow("a folder first in byte order wins over a file")
-        << QStringList{"bmp", "Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
-        << "Bmp/KAV1.BMP";
-    QTest::newRow("brackets are not braces") << QStringList{"BMP/KAV[1].BMP"} << "BMP/KAV{1}.BMP"
-                                             << "BMP/KAV{1}.BMP";
+    for (const bool crowded : {false, true}) {
+        const auto row = [crowded](const char* name) -> QTestData& {
+            return QTest::addRow("%s%s", name, crowded ? ", crowded" : "") << crowded;
+        };
+        const QStringList both = {"BMP/KAV1.BMP", "bmp/KAV1.BMP"};
+        row("lower-case folder and file") << QStringList{"bmp/kav1.bmp"} << "BMP/KAV1.BMP"
+                                          << "bmp/kav1.bmp";
+        row("mixed case") << QStringList{"Bmp/Kav1.Bmp"} << "BMP/KAV1.BMP"
+                          << "Bmp/Kav1.Bmp";
+        row("exact folder wins") << both << "BMP/KAV1.BMP"
+                                 << "BMP/KAV1.BMP";
+        row("exact lower-case folder wins") << both << "bmp/KAV1.BMP"
+                                            << "bmp/KAV1.BMP";
+        row("exact folder wins over a smaller name")
+            << QStringList{"BMP/KAV1.BMP", "bmp/KAV1.BMP"} << "bmp/kav1.bmp"
+            << "bmp/KAV1.BMP";
+        row("each component on its own")
+            << QStringList{"BMP/kav1.bmp", "bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+            << "BMP/kav1.bmp";
+        row("byte order, Bmp made first")
+            << QStringList{"Bmp/KAV1.BMP", "bMP/KAV1.BMP"} << "BMP/KAV1.BMP"
+            << "Bmp/KAV1.BMP";
+        row("byte order, bMP made first")
+            << QStringList{"bMP/KAV1.BMP", "Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+            << "Bmp/KAV1.BMP";
+        row("byte order among four")
+            << QStringList{"bmp/KAV1.BMP", "bMP/KAV1.BMP", "BmP/KAV1.BMP", "BMp/KAV1.BMP"}
+            << "BMP/KAV1.BMP"
+            << "BMp/KAV1.BMP";
+        row("byte order among file names")
+            << QStringList{"BMP/kav1.bmp", "BMP/Kav1.BMP", "BMP/KAV1.bmp"} << "BMP/KAV1.BMP"
+            << "BMP/KAV1.bmp";
+        row("data file") << QStringList{"hullspec.dat"} << "HULLSPEC.DAT"
+                         << "hullspec.dat";
+        row("game folder itself in another case")
+            << QStringList{"Game/HullSpec.Dat"} << "GAME/HULLSPEC.DAT"
+            << "Game/HullSpec.Dat";
+        row("trailing separator kept") << QStringList{"bmp/kav1.bmp"} << "BMP/"
+                                       << "bmp/";
+        row("no such file: named in the real folder")
+            << QStringList{"bmp/kav2.bmp"} << "BMP/KAV1.BMP"
+            << "bmp/KAV1.BMP";
+        row("no such folder below a real one")
+            << QStringList{"Game/bmp/kav2.bmp"} << "GAME/BMP/SUB/KAV1.BMP"
+            << "Game/bmp/SUB/KAV1.BMP";
+        row("no such folder: unchanged") << QStringList{} << "BMP/KAV1.BMP"
+                                         << "BMP/KAV1.BMP";
+        row("longer name is no match") << QStringList{"HULLSPEC.DAT.OLD"} << "hullspec.dat"
+                                       << "hullspec.dat";
+        row("only ASCII letters fold") << QStringList{QString("BMP/KAV") + QChar(0x00E9) + ".BMP"}
+                                       << QString("BMP/KAV") + QChar(0x00C9) + ".BMP"
+                                       << QString("BMP/KAV") + QChar(0x00C9) + ".BMP";
+        row("exact file name wins over a folder in another case")
+            << QStringList{"BMP", "bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+            << "BMP/KAV1.BMP";
+        row("a file first in byte order wins over a folder")
+            << QStringList{"Bmp", "bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+            << "Bmp/KAV1.BMP";
+        row("a folder first in byte order wins over a file")
+            << QStringList{"bmp", "Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+            << "Bmp/KAV1.BMP";
+        row("brackets are not braces") << QStringList{"BMP/KAV[1].BMP"} << "BMP/KAV{1}.BMP"
+                                       << "BMP/KAV{1}.BMP";
+    }
 }
 
 void NameCaseTest::resolve() {
+    QFETCH(bool, crowded);
     QFETCH(QStringList, files);
     QFETCH(QString, asked);
     QFETCH(QString, expected);
     const fixture::GameFolder game;
     for (const QString& file : files) {
         game.write(file.toStdString(), checks::Bytes(file.toUtf8()));
+    }
+    if (crowded) {
+        Crowd(game);
     }
 
     QCOMPARE(Q(gamedata::ResolveNameCase(game.pathOf(asked.toStdString()))),
@@ -294,6 +314,7 @@ void NameCaseTest::sameNameIgnoringCase() {
 
 void NameCaseTest::freshAtEveryRead_data() {
     QTest::addColumn<bool>("settled"); // the folders' listings are trusted at the first read
+    QTest::addColumn<bool>("crowded"); // every folder first made also holds 1200 other files
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("asked");
@@ -403,14 +424,19 @@ void NameCaseTest::freshAtEveryRead_data() {
     };
     for (const Row& row : rows) {
         for (const bool settled : {true, false}) {
-            QTest::addRow("%s, %s", row.what, settled ? "settled" : "at once")
-                << settled << row.before << row.changes << row.asked << row.first << row.second;
+            for (const bool crowded : {false, true}) {
+                QTest::addRow("%s, %s%s", row.what, settled ? "settled" : "at once",
+                              crowded ? ", crowded" : "")
+                    << settled << crowded << row.before << row.changes << row.asked << row.first
+                    << row.second;
+            }
         }
     }
 }
 
 void NameCaseTest::freshAtEveryRead() {
     QFETCH(bool, settled);
+    QFETCH(bool, crowded);
     QFETCH(QStringList, before);
     QFETCH(QStringList, changes);
     QFETCH(QString, asked);
@@ -419,6 +445,9 @@ void NameCaseTest::freshAtEveryRead() {
     const fixture::GameFolder game;
     for (const QString& change : before) {
         Apply(game, change);
+    }
+    if (crowded) {
+        Crowd(game);
     }
     if (settled) {
         QVERIFY(fixture::WaitUntilSettled(FoldersOf(game)));
@@ -528,6 +557,37 @@ void NameCaseTest::namesAsAskedNeedNoListing() {
     QCOMPARE(gamedata::FolderListings(game.pathOf("BMP/")), std::size_t{0});
     QCOMPARE(gamedata::AllFolderListings(), gamedata::FolderListings(game.dataDir()));
     QVERIFY(gamedata::FolderListings(game.dataDir()) >= 1);
+}
+
+void NameCaseTest::crowdedFolderTriedNameByName() {
+    const fixture::GameFolder game;
+    for (const int n : {1, 2, 3, 4, 5, 6}) {
+        game.write("bmp/kav" + std::to_string(n) + ".bmp", fixture::TextBytes("picture"));
+    }
+    Crowd(game);
+    QVERIFY(fixture::WaitUntilSettled({game.dataDir(), game.pathOf("bmp/")}));
+    gamedata::ForgetNameIndexes();
+    const auto picture = [&](int n) {
+        return gamedata::PicturePath(gamedata::BitmapDirOf(game.dataDir(), "BMP"), n);
+    };
+    const auto found = [&](int n) { return game.pathOf("bmp/kav" + std::to_string(n) + ".bmp"); };
+
+    // The first few short names in a large folder are tried variant by
+    // variant, and each answer is kept while the folder is unchanged.
+    for (int round = 0; round < 3; ++round) {
+        for (const int n : {1, 2, 3, 4}) {
+            QCOMPARE(Q(gamedata::ResolveNameCase(picture(n))), Q(found(n)));
+        }
+    }
+    QCOMPARE(gamedata::AllFolderListings(), std::size_t{0});
+    // More names than that: the folder is listed once.
+    for (int round = 0; round < 3; ++round) {
+        for (const int n : {1, 2, 3, 4, 5, 6}) {
+            QCOMPARE(Q(gamedata::ResolveNameCase(picture(n))), Q(found(n)));
+        }
+    }
+    QCOMPARE(gamedata::FolderListings(game.pathOf("bmp/")), std::size_t{1});
+    QCOMPARE(gamedata::AllFolderListings(), std::size_t{1});
 }
 
 void NameCaseTest::listingTrust_data() {
