@@ -50,7 +50,11 @@ public:
         : QObject(owner), window_(window), state_(state), changed_(std::move(changed)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~StateWatcher() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~StateWatcher() override {
+        if (QCoreApplication::instance() != nullptr) {
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+        }
+    }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t" || window_ == nullptr) {

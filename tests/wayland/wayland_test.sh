@@ -54,7 +54,11 @@ start() {
 start Ships "$game/Ships"
 start Hullcard "$game/Hullcard" 47
 
-"$4" || fail "a window did not keep its size under a maximise request"
+# In sanitizer builds: Qt unloads its Wayland plugins before the leak check,
+# which then cannot tell whose a buffer was; the program's own memory is
+# checked by the other suites.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$4" ||
+    fail "a window did not keep its size under a maximise request"
 
 for i in 0 1; do
     name=$([ "$i" = 0 ] && echo Ships || echo Hullcard)
