@@ -3,6 +3,7 @@
 #include "HULLCARD/hull_argument.h"
 #include "formkit/desktop_id.h"
 #include "formkit/failure.h"
+#include "formkit/gui_start.h"
 #include "formkit/look.h"
 #include "formkit/main_window.h"
 #include "gamedata/game_data_error.h"
@@ -42,15 +43,17 @@ std::unique_ptr<frmHullcard> ShowMainWindow(const std::string& programFolder,
 }
 
 int StartHullcard(int argc, char** argv) {
+    formkit::OpenStandardDescriptors();
     const std::string commandLine = CommandLineText(argc, argv);
     const StartDecision decision = Decide(commandLine);
     if (!decision.open && decision.failure.empty()) {
         return 0;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Hullcard"));
+    const QString failureText = formkit::ReportText(decision.failure);
+    const std::unique_ptr<QApplication> app = formkit::StartApplication(
+        argc > 0 ? argv[0] : nullptr, QStringLiteral("Hullcard"), failureText);
     if (!decision.failure.empty()) {
-        formkit::Fail(QString::fromStdString(decision.failure));
+        formkit::Fail(failureText);
         return formkit::kFailureStatus;
     }
     formkit::InstallFontSubstitutes();

@@ -2,6 +2,7 @@
 
 #include "formkit/desktop_id.h"
 #include "formkit/failure.h"
+#include "formkit/gui_start.h"
 #include "formkit/look.h"
 #include "formkit/main_window.h"
 #include "gamedata/file_bytes.h"
@@ -22,6 +23,7 @@ std::unique_ptr<frmShipsList> ShowMainWindow(const std::string& programFolder) {
 }
 
 int StartShips(int argc, char** argv) {
+    formkit::OpenStandardDescriptors();
     std::string programFolder;
     std::string failure;
     try {
@@ -32,10 +34,11 @@ int StartShips(int argc, char** argv) {
     } catch (const gamedata::GameDataError& error) {
         failure = error.what();
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ships"));
+    const QString failureText = formkit::ReportText(failure);
+    const std::unique_ptr<QApplication> app = formkit::StartApplication(
+        argc > 0 ? argv[0] : nullptr, QStringLiteral("Ships"), failureText);
     if (!failure.empty()) {
-        formkit::Fail(QString::fromStdString(failure));
+        formkit::Fail(failureText);
         return formkit::kFailureStatus;
     }
     formkit::SetDesktopFileNameOf(programFolder);

@@ -10,6 +10,10 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <string_view>
+
+class QMessageBox;
 
 namespace formkit {
 
@@ -23,6 +27,16 @@ using FailureReporter = std::function<void(const QString& program, const QString
 // (skipped on the offscreen and minimal platforms, which have no screen to
 // show it on).
 void ReportToUser(const QString& program, const QString& message);
+
+// The message box of a failure: the message as plain text, never read as
+// markup, titled with the program's name.
+std::unique_ptr<QMessageBox> FailureBox(const QString& program, const QString& message);
+
+// Text of a failure as a user can read and search for it: UTF-8 shows as it
+// is; a byte that is not part of valid UTF-8, and a control character (a line
+// break or an escape in a folder name), shows as \x and two hex digits, so the
+// report stays one line and names the path byte for byte.
+QString ReportText(std::string_view bytes);
 
 // Sets the reporter and returns the previous one.
 FailureReporter SetFailureReporter(FailureReporter reporter);
@@ -45,7 +59,7 @@ template <typename Handler> void RunHandler(Handler&& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& error) {
-        Fail(QString::fromLocal8Bit(error.what()));
+        Fail(ReportText(error.what()));
     }
 }
 
