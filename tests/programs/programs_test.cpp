@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -23,8 +25,9 @@ constexpr int kStaysOpenMs = 1500; // a window that opened is still there after 
 const char* const kHullcard = HULLCARD_PROGRAM;
 const char* const kShips = SHIPS_PROGRAM;
 
-// A platform that does not exist: Qt aborts the process the moment anything
-// starts the GUI, so a clean exit under it shows no application was made.
+// A platform that does not exist: the moment anything starts the GUI the
+// program ends with status 1 and a line saying no window can be opened, so a
+// silent exit with status 0 under it shows no application was made.
 const QString kNoGui = QStringLiteral("no-such-platform");
 
 QString Q(const std::string& text) {
@@ -48,14 +51,29 @@ QString ProgramName(const char* program) {
 // One run of a program; killed when the object goes if still running.
 class Run {
 public:
+    // `platform` empty: QT_QPA_PLATFORM unset. `adjust` changes the
+    // environment further; `inChild` runs in the child just before the
+    // program starts (system calls only).
     Run(const QString& program, const QStringList& arguments,
         const QString& platform = QStringLiteral("offscreen"),
-        const QString& workingFolder = QDir::tempPath()) {
+        const QString& workingFolder = QDir::tempPath(),
+        const std::function<void(QProcessEnvironment&)>& adjust = {},
+        const std::function<void()>& inChild = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (platform.isEmpty()) {
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        } else {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        }
         environment.remove(QStringLiteral("QT_DEBUG_PLUGINS"));
+        if (adjust) {
+            adjust(environment);
+        }
         process_.setProcessEnvironment(environment);
         process_.setWorkingDirectory(workingFolder);
+        if (inChild) {
+            process_.setChildProcessModifier(inChild);
+        }
         process_.start(program, arguments);
     }
     Run(const Run&) = delete;
@@ -77,11 +95,22 @@ public:
         return true;
     }
 
+    // True when the process is still running a while after it started; it
+    // keeps running.
+    bool stillRunning() { return !process_.waitForFinished(kStaysOpenMs); }
+    qint64 pid() const { return process_.processId(); }
+
     bool exitedNormally() const { return process_.exitStatus() == QProcess::NormalExit; }
     int exitCode() const { return process_.exitCode(); }
     const QString& errors() {
-        errors_ += QString::fromLocal8Bit(process_.readAllStandardError());
+        rawErrors();
+        errors_ = QString::fromLocal8Bit(rawErrors_);
         return errors_;
+    }
+    // Standard error byte for byte.
+    const QByteArray& rawErrors() {
+        rawErrors_ += process_.readAllStandardError();
+        return rawErrors_;
     }
     // The lines of standard error that report a failure: "<program>: ...".
     QStringList failureLines(const QString& program) {
@@ -111,6 +140,7 @@ private:
 
     QProcess process_;
     QString errors_;
+    QByteArray rawErrors_;
 };
 
 // Every entry under a folder: its path, kind, modification time and, for a
@@ -168,6 +198,15 @@ private slots:
 
     void nothingWritten_data();
     void nothingWritten();
+
+    void closedStandardDescriptors_data();
+    void closedStandardDescriptors();
+    void noDisplay_data();
+    void noDisplay();
+    void noRuntimeFolderCreated_data();
+    void noRuntimeFolderCreated();
+    void oddFolderNamesReportedByteForByte_data();
+    void oddFolderNamesReportedByteForByte();
 };
 
 void ProgramsTest::hullcardWithoutAHullEndsAtOnce_data() {
@@ -438,6 +477,274 @@ void ProgramsTest::nothingWritten() {
     }
 
     QCOMPARE(Snapshot(folder.folder()), before);
+}
+
+namespace {
+
+// Closes the descriptors of a list in the child, before the program starts.
+std::function<void()> Closing(const QList<int>& descriptors) {
+    return [descriptors] {
+        for (const int fd : descriptors) {
+            ::close(fd);
+        }
+    };
+}
+
+// Where a descriptor of a running process leads.
+QString DescriptorTarget(qint64 pid, int fd) {
+    std::error_code error;
+    const fs::path target =
+        fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), error);
+    return error ? QStringLiteral("(closed)") : Q(target.string());
+}
+
+// No display of either kind, and no session type that would make Qt try one.
+void WithoutDisplay(QProcessEnvironment& environment) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "WAYLAND_SOCKET"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+}
+
+} // namespace
+
+void ProgramsTest::closedStandardDescriptors_data() {
+    QTest::addColumn<bool>("ships");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("closed");
+    QTest::addColumn<QString>("removed");
+
+    QTest::newRow("Ships, 0 1 2 closed") << true << QStringList{} << QList<int>{0, 1, 2} << "";
+    QTest::newRow("Ships, 2 closed") << true << QStringList{} << QList<int>{2} << "";
+    QTest::newRow("Hullcard 47, 0 1 2 closed")
+        << false << QStringList{"47"} << QList<int>{0, 1, 2} << "";
+    QTest::newRow("Hullcard 47, 0 closed") << false << QStringList{"47"} << QList<int>{0} << "";
+    QTest::newRow("Hullcard 47 failing, 0 1 2 closed")
+        << false << QStringList{"47"} << QList<int>{0, 1, 2} << "TRUEHULL.DAT";
+    QTest::newRow("Ships failing, 2 closed") << true << QStringList{} << QList<int>{2} << "RACE.NM";
+}
+
+void ProgramsTest::closedStandardDescriptors() {
+    QFETCH(bool, ships);
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, closed);
+    QFETCH(QString, removed);
+
+    fixture::GameFolder folder;
+    folder.writeStandardGame();
+    if (!removed.isEmpty()) {
+        folder.remove(removed.toStdString());
+    }
+    const QString program = Install(folder, ships ? kShips : kHullcard);
+    const QStringList before = Snapshot(folder.folder());
+    {
+        Run run(program, arguments, QStringLiteral("offscreen"), Q(folder.folder()), {},
+                Closing(closed));
+        QVERIFY(run.started());
+        if (removed.isEmpty()) {
+            QVERIFY2(run.stillRunning(), qPrintable(run.describe()));
+            // Each closed descriptor leads to /dev/null, not to a file, socket
+            // or pipe the program opened later.
+            for (const int fd : closed) {
+                QCOMPARE(DescriptorTarget(run.pid(), fd), QStringLiteral("/dev/null"));
+            }
+        } else {
+            QVERIFY2(run.ends(), "still running: it opened a window");
+            QVERIFY2(run.exitedNormally() && run.exitCode() == 1, qPrintable(run.describe()));
+        }
+    }
+    QCOMPARE(Snapshot(folder.folder()), before);
+}
+
+void ProgramsTest::noDisplay_data() {
+    QTest::addColumn<bool>("ships");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line"); // the one line on standard error, or ""
+
+    const QString noDisplay =
+        QStringLiteral(": cannot open a window: no display (neither DISPLAY nor "
+                       "WAYLAND_DISPLAY is set)");
+    QTest::newRow("Ships, no display") << true << QStringList{} << ""
+                                       << "" << 1 << QStringLiteral("Ships") + noDisplay;
+    QTest::newRow("Hullcard 47, no display") << false << QStringList{"47"} << ""
+                                             << "" << 1 << QStringLiteral("Hullcard") + noDisplay;
+    // No X server listens there: the connection is refused.
+    QTest::newRow("Ships, display without a server")
+        << true << QStringList{} << ""
+        << ":4711" << 1
+        << "Ships: cannot open a window: no connection to the display (DISPLAY \":4711\")";
+    QTest::newRow("Hullcard 47, display without a server")
+        << false << QStringList{"47"} << ""
+        << ":4711" << 1
+        << "Hullcard: cannot open a window: no connection to the display (DISPLAY \":4711\")";
+    QTest::newRow("Ships, a window platform that does not exist")
+        << true << QStringList{} << "no-such-platform"
+        << "" << 1
+        << "Ships: cannot open a window: the window platform \"no-such-platform\" could not be "
+           "started";
+    // A failure known before the window: its own line instead.
+    QTest::newRow("Hullcard 99999, no display")
+        << false << QStringList{"99999"} << ""
+        << "" << 1 << "Hullcard: overflow: the hull number 99999 lies outside -32768 to 32767";
+    // The silent ends stay silent.
+    QTest::newRow("Hullcard 0, no display") << false << QStringList{"0"} << ""
+                                            << "" << 0 << "";
+    QTest::newRow("Hullcard abc, display without a server") << false << QStringList{"abc"} << ""
+                                                            << ":4711" << 0 << "";
+}
+
+void ProgramsTest::noDisplay() {
+    QFETCH(bool, ships);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+
+    fixture::GameFolder folder;
+    folder.writeStandardGame();
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    Run run(Install(folder, ships ? kShips : kHullcard), arguments, platform, QDir::tempPath(),
+            [&](QProcessEnvironment& environment) {
+                WithoutDisplay(environment);
+                environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+                if (!display.isEmpty()) {
+                    environment.insert(QStringLiteral("DISPLAY"), display);
+                }
+            });
+    QVERIFY(run.started());
+    QVERIFY2(run.ends(), "still running");
+
+    QVERIFY2(run.exitedNormally() && run.exitCode() == status, qPrintable(run.describe()));
+    QCOMPARE(run.errors(), line.isEmpty() ? QString() : line + u'\n');
+    QCOMPARE(run.output(), QString());
+}
+
+void ProgramsTest::noRuntimeFolderCreated_data() {
+    QTest::addColumn<bool>("ships");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("runtime"); // "unset", "missing" or "open to all"
+
+    for (const QString& runtime :
+         {QStringLiteral("unset"), QStringLiteral("missing"), QStringLiteral("open to all")}) {
+        QTest::newRow(qPrintable(QStringLiteral("Ships, runtime folder ") + runtime))
+            << true << QStringList{} << "" << runtime;
+        QTest::newRow(qPrintable(QStringLiteral("Hullcard 47, runtime folder ") + runtime))
+            << false << QStringList{"47"} << "" << runtime;
+    }
+    QTest::newRow("Hullcard 47 failing, runtime folder unset")
+        << false << QStringList{"47"} << "TRUEHULL.DAT"
+        << "unset";
+}
+
+void ProgramsTest::noRuntimeFolderCreated() {
+    QFETCH(bool, ships);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, removed);
+    QFETCH(QString, runtime);
+
+    fixture::GameFolder folder;
+    folder.writeStandardGame();
+    if (!removed.isEmpty()) {
+        folder.remove(removed.toStdString());
+    }
+    // The temporary folder, where Qt would make "runtime-<user>", and the
+    // folder XDG_RUNTIME_DIR names.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString temporary = scratch.filePath(QStringLiteral("tmp"));
+    const QString runtimeFolder = scratch.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(temporary));
+    if (runtime == QLatin1String("open to all")) {
+        QVERIFY(QDir().mkpath(runtimeFolder));
+        fs::permissions(runtimeFolder.toStdString(), fs::perms(0755));
+    }
+    const auto environmentOf = [&](QProcessEnvironment& environment) {
+        environment.insert(QStringLiteral("TMPDIR"), temporary);
+        if (runtime == QLatin1String("unset")) {
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        } else {
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+        }
+    };
+    {
+        Run run(Install(folder, ships ? kShips : kHullcard), arguments, QStringLiteral("offscreen"),
+                QDir::tempPath(), environmentOf);
+        QVERIFY(run.started());
+        if (removed.isEmpty()) {
+            QVERIFY2(run.staysOpen(), qPrintable(run.describe()));
+            QCOMPARE(run.errors(), QString());
+        } else {
+            QVERIFY(run.ends());
+            QVERIFY2(run.exitCode() == 1, qPrintable(run.describe()));
+            QCOMPARE(run.failureLines(QStringLiteral("Hullcard")).size(), 1);
+        }
+    }
+    QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    if (runtime == QLatin1String("missing")) {
+        QVERIFY2(!QFileInfo::exists(runtimeFolder), "the missing runtime folder was created");
+    } else if (runtime == QLatin1String("open to all")) {
+        QCOMPARE(fs::status(runtimeFolder.toStdString()).permissions(), fs::perms(0755));
+        QCOMPARE(QDir(runtimeFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+}
+
+void ProgramsTest::oddFolderNamesReportedByteForByte_data() {
+    QTest::addColumn<bool>("ships");
+    QTest::addColumn<QByteArray>("name");  // the game folder's name, as bytes
+    QTest::addColumn<QByteArray>("shown"); // the name in the report
+
+    const std::pair<const char*, const char*> names[] = {
+        {"<h1>Big</h1><img src=x.png>", "<h1>Big</h1><img src=x.png>"},
+        {"a\xff"
+         "b",
+         "a\\xffb"},
+        {"Spiele \xe4", "Spiele \\xe4"},
+        {"Spiele \xc3\x84", "Spiele \xc3\x84"},
+        {"two\nlines", "two\\x0alines"},
+        {"\x1b[31mred", "\\x1b[31mred"},
+    };
+    for (const bool ships : {false, true}) {
+        for (const auto& [name, shown] : names) {
+            QTest::newRow(qPrintable(QString::fromLatin1(ships ? "Ships in " : "Hullcard in ") +
+                                     QString::fromUtf8(shown)))
+                << ships << QByteArray(name) << QByteArray(shown);
+        }
+    }
+}
+
+void ProgramsTest::oddFolderNamesReportedByteForByte() {
+    QFETCH(bool, ships);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, shown);
+
+    fixture::GameFolder folder;
+    const std::string game = folder.pathOf(name.toStdString());
+    fixture::WriteStandardGame(game + '/');
+    fs::remove(game + "/TRUEHULL.DAT");
+    const char* program = ships ? kShips : kHullcard;
+    const std::string installed = name.toStdString() + '/' + ProgramName(program).toStdString();
+    folder.copyIn(program, installed);
+
+    // Started through a link of a plain name (a path that is not UTF-8 cannot
+    // be handed to QProcess); the program reads the folder it really lies in.
+    const std::string link = folder.pathOf("start");
+    fs::create_symlink(folder.pathOf(installed), link);
+    Run run(Q(link), ships ? QStringList{} : QStringList{"47"});
+    QVERIFY(run.started());
+    QVERIFY2(run.ends(), "still running: it opened a window");
+
+    QVERIFY2(run.exitedNormally() && run.exitCode() == 1, qPrintable(run.describe()));
+    const QByteArray expected = ProgramName(program).toUtf8() + ": " +
+                                QByteArray::fromStdString(fs::canonical(folder.folder()).string()) +
+                                '/' + shown + "/TRUEHULL.DAT: file not found\n";
+    QCOMPARE(run.rawErrors(), expected);
 }
 
 QTEST_GUILESS_MAIN(ProgramsTest)
