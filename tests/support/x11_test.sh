@@ -3,7 +3,8 @@
 #                                  xdotool and the extra tools are there
 #   make_scratch                   sets $scratch, a folder removed at exit
 #   run_under_xvfb SCRIPT ARGS...  runs "SCRIPT --inside ARGS..." on a fresh
-#                                  X server, failing the test if it hangs
+#                                  X server, failing the test if it hangs (its
+#                                  screen WxHxDEPTH from $XVFB_SCREEN if set)
 #   enter_x11_session SCRATCH      inside: the environment of a desktop session
 
 skip() {
@@ -33,7 +34,7 @@ run_under_xvfb() {
     # buffer to the end, which is no leak of the programs'.
     printf 'leak:libdbus-1.so\n' >"$scratch/leaks.supp"
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/leaks.supp:print_suppressions=0"
-    timeout 90 xvfb-run -a bash "$1" --inside "${@:2}"
+    timeout 90 xvfb-run -a ${XVFB_SCREEN:+-s "-screen 0 $XVFB_SCREEN"} bash "$1" --inside "${@:2}"
     local status=$?
     [ "$status" -ne 124 ] || fail "the test under xvfb-run hung"
     return "$status"
