@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
@@ -102,8 +103,16 @@ QString NoWindowMessage(const char* platform, const char* display, const char* w
     } else if (!set(display) && !set(waylandDisplay)) {
         why = QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     } else {
-        why = QStringLiteral("no connection to the display \"%1\"")
-                  .arg(ReportText(set(display) ? display : waylandDisplay));
+        QStringList displays;
+        if (set(display)) {
+            displays.append(QStringLiteral("DISPLAY \"%1\"").arg(ReportText(display)));
+        }
+        if (set(waylandDisplay)) {
+            displays.append(
+                QStringLiteral("WAYLAND_DISPLAY \"%1\"").arg(ReportText(waylandDisplay)));
+        }
+        why = QStringLiteral("no connection to the display (%1)")
+                  .arg(displays.join(QStringLiteral(", ")));
     }
     return QStringLiteral("cannot open a window: ") + why;
 }
