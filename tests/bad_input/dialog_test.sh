@@ -30,9 +30,9 @@ if [ "${1:-}" = "--inside" ]; then
     [ -n "$box" ] && [ -n "$height" ] ||
         fail "no message box for the folder read as markup: $(cat "$scratch/markup.err")"
     [ "$height" -lt 400 ] || fail "the message box is $height pixels high: it drew the markup"
-    expected="Hullcard: $(cd "$6" && pwd -P)/TRUEHULL.DAT: file not found"
-    [ "$(cat "$scratch/markup.err")" = "$expected" ] ||
-        fail "expected standard error [$expected], got [$(cat "$scratch/markup.err")]"
+    expected="Hullcard: $(cd "$6" && pwd -P)/TRUEHULL.DAT: file not found; "
+    [ "$(wc -l <"$scratch/markup.err")" = 1 ] && [[ "$(cat "$scratch/markup.err")" == "$expected"* ]] ||
+        fail "expected one line on standard error starting [$expected], got [$(cat "$scratch/markup.err")]"
 
     "$program" 1 >"$scratch/out" 2>"$scratch/err" </dev/null &
     pid=$!

@@ -741,10 +741,13 @@ void ProgramsTest::oddFolderNamesReportedByteForByte() {
     QVERIFY2(run.ends(), "still running: it opened a window");
 
     QVERIFY2(run.exitedNormally() && run.exitCode() == 1, qPrintable(run.describe()));
+    // One line, naming the file and then what is wrong (and what to do).
     const QByteArray expected = ProgramName(program).toUtf8() + ": " +
                                 QByteArray::fromStdString(fs::canonical(folder.folder()).string()) +
-                                '/' + shown + "/TRUEHULL.DAT: file not found\n";
-    QCOMPARE(run.rawErrors(), expected);
+                                '/' + shown + "/TRUEHULL.DAT: file not found";
+    const QByteArray& line = run.rawErrors();
+    QVERIFY2(line.startsWith(expected) && line.endsWith('\n') && line.count('\n') == 1,
+             line.constData());
 }
 
 QTEST_GUILESS_MAIN(ProgramsTest)
