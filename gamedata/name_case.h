@@ -27,10 +27,13 @@ namespace gamedata {
 // each lookup costs one stat of each folder it walks, and the folder is
 // listed again only after it changed. A folder whose index is not trusted is
 // listed only when the name asked for is not there as asked (a name there
-// as asked wins whatever else the folder holds). A listing made within the file
-// system's timestamp granularity of the folder's last change serves that one
-// lookup and is made again at the next, since a change right after it might
-// leave the change time as it was.
+// as asked wins whatever else the folder holds); in a large folder, the
+// first few short names asked are found by trying their case variants in
+// byte order instead, which is cheaper than listing thousands of names, and
+// the answers are kept under the same rule as a listing. A listing made
+// within the file system's timestamp granularity of the folder's last change
+// serves that one lookup and is made again at the next, since a change right
+// after it might leave the change time as it was.
 std::string ResolveNameCase(const std::string& path);
 
 // The path a file is tried at first: `path` itself, unless the last lookup
