@@ -427,6 +427,9 @@ private:
             const bool trusted =
                 ListingCanBeTrusted(clock_(), Nanoseconds(info.st_ctim), WholeSeconds(info));
             if (answers == probed_.end()) {
+                if (probed_.size() >= kMaxIndexes) {
+                    probed_.clear();
+                }
                 answers = probed_.emplace(std::string(folder), ProbedAnswers{}).first;
             }
             if (!answersHold) {
