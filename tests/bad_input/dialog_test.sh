@@ -52,18 +52,7 @@ if [ "${1:-}" = "--inside" ]; then
     visible=$(xdotool search --onlyvisible --name '^Hullcard$' | wc -l)
     [ "$visible" -eq 1 ] || { stop; fail "expected only the message box, found $visible windows"; }
 
-    # No window manager: give the box the keyboard, then press Return.
-    xdotool windowfocus --sync "$box" && xdotool key --clearmodifiers Return ||
-        { stop; fail "xdotool could not press Return on the message box"; }
-    for _ in $(seq 200); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        stop
-        fail "Hullcard still running 20 s after its message box was dismissed"
-    fi
-    wait "$pid"
+    dismiss_box "$pid" "$box" Hullcard
     status=$?
     [ "$status" -eq 1 ] || fail "expected status 1 after the box, got $status"
 

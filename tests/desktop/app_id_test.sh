@@ -10,28 +10,14 @@
 set -uo pipefail
 # shellcheck source=../support/x11_test.sh
 source "$(dirname "$0")/../support/x11_test.sh"
+# shellcheck source=../support/wayland_test.sh
+source "$(dirname "$0")/../support/wayland_test.sh"
 
 ships=$1
 hullcard=$2
 write_game=$3
-command -v weston >/dev/null || skip "weston is not installed"
 make_scratch
-printf 'leak:libdbus-1.so\nleak:libwayland-client.so\nleak:libEGL\n' >"$scratch/leaks.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/leaks.supp:print_suppressions=0"
-
-export XDG_RUNTIME_DIR=$scratch/runtime HOME=$scratch/home LC_ALL=C.UTF-8
-mkdir -m 700 "$XDG_RUNTIME_DIR" && mkdir "$HOME"
-weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
-    >"$scratch/weston.log" 2>&1 &
-weston_pid=$!
-trap 'kill "$weston_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/wayland-test" ] && break
-    sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/wayland-test" ] || skip "weston did not start: $(cat "$scratch/weston.log")"
-unset DISPLAY
-export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
+start_headless_weston
 
 game="$scratch/fleet \"one\" games"
 mkdir -p "$game" "$scratch/links"

@@ -77,18 +77,7 @@ if [ "${1:-}" = "--inside" ]; then
     fi
     # While the box is up the program waits for it.
     kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "Ships ended (status $?) while its box was up"; }
-    xdotool windowfocus --sync "$box" && xdotool key --clearmodifiers Return ||
-        { stop; fail "xdotool could not press Return on the message box"; }
-
-    for _ in $(seq 200); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        stop
-        fail "Ships still running 20 s after its message box was dismissed"
-    fi
-    wait "$pid"
+    dismiss_box "$pid" "$box" Ships
     status=$?
     [ "$status" -eq 1 ] || fail "expected status 1 after the failure, got $status"
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the shell tests that need a real X server. Source it, then:
 #   require_x11_tools [TOOL...]    skip (status 77) unless xvfb-run, xauth,
 #                                  xdotool and the extra tools are there
@@ -6,6 +7,11 @@
 #                                  X server, failing the test if it hangs (its
 #                                  screen WxHxDEPTH from $XVFB_SCREEN if set)
 #   enter_x11_session SCRATCH      inside: the environment of a desktop session
+#   dismiss_box PID BOX NAME       presses Return on the message box BOX of the
+#                                  program NAME (process PID) and waits for the
+#                                  program to end; returns its exit status
+#   suppress_leaks_in LIBRARY...   in sanitizer builds: leaks inside these
+#                                  libraries are not the programs' own
 
 skip() {
     echo "SKIP: $*"
@@ -29,11 +35,14 @@ make_scratch() {
     trap 'rm -rf "$scratch"' EXIT
 }
 
-run_under_xvfb() {
-    # In sanitizer builds: the D-Bus library the X11 platform loads keeps a
-    # buffer to the end, which is no leak of the programs'.
-    printf 'leak:libdbus-1.so\n' >"$scratch/leaks.supp"
+suppress_leaks_in() {
+    printf 'leak:%s\n' "$@" >"$scratch/leaks.supp"
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/leaks.supp:print_suppressions=0"
+}
+
+run_under_xvfb() {
+    # The D-Bus library the X11 platform loads keeps a buffer to the end.
+    suppress_leaks_in libdbus-1.so
     timeout 90 xvfb-run -a ${XVFB_SCREEN:+-s "-screen 0 $XVFB_SCREEN"} bash "$1" --inside "${@:2}"
     local status=$?
     [ "$status" -ne 124 ] || fail "the test under xvfb-run hung"
@@ -44,4 +53,25 @@ enter_x11_session() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export HOME="$1/home" XDG_RUNTIME_DIR="$1/runtime" LC_ALL=C.UTF-8
     mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+dismiss_box() {
+    local pid=$1 box=$2 name=$3 problem=""
+    # No window manager: give the box the keyboard, then press Return.
+    if ! { xdotool windowfocus --sync "$box" && xdotool key --clearmodifiers Return; }; then
+        problem="xdotool could not press Return on the message box"
+    else
+        for _ in $(seq 200); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        ! kill -0 "$pid" 2>/dev/null ||
+            problem="$name still running 20 s after its message box was dismissed"
+    fi
+    if [ -n "$problem" ]; then
+        kill -9 "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        fail "$problem"
+    fi
+    wait "$pid"
 }

@@ -1,0 +1,30 @@
+# shellcheck shell=bash
+# Shared by the shell tests that need a Wayland compositor of their own. Source
+# it after x11_test.sh (for skip, fail and make_scratch), then:
+#   start_headless_weston   after make_scratch: starts a headless Weston with
+#                           a runtime folder and a home in $scratch, waits for
+#                           its socket and points Qt at it; skips (status 77)
+#                           without weston or when it does not come up. At
+#                           exit Weston ends, with every process in $pids.
+
+start_headless_weston() {
+    command -v weston >/dev/null || skip "weston is not installed"
+    # In sanitizer builds: what the D-Bus, Wayland and EGL libraries keep to
+    # the end is no leak of the programs'.
+    suppress_leaks_in libdbus-1.so libwayland-client.so libEGL
+
+    export XDG_RUNTIME_DIR=$scratch/runtime HOME=$scratch/home LC_ALL=C.UTF-8
+    mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME" || fail "cannot make the session folders"
+    weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
+        >"$scratch/weston.log" 2>&1 &
+    weston_pid=$!
+    pids=()
+    trap 'kill "${pids[@]}" "$weston_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/wayland-test" ] && break
+        sleep 0.1
+    done
+    [ -S "$XDG_RUNTIME_DIR/wayland-test" ] || skip "weston did not start: $(cat "$scratch/weston.log")"
+    unset DISPLAY
+    export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
+}
