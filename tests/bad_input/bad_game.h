@@ -81,6 +81,11 @@ struct Expectation {
     }
 };
 
+// The reason for a missing data file: the programs belong in the game folder.
+inline const QString kNotFoundHere =
+    QStringLiteral("file not found; the programs read the game's files from their own folder, "
+                   "so they belong in the game folder");
+
 // The fault of a row, put into the good game before the program is copied in.
 struct Fault {
     std::function<void(const Game&)> apply;

@@ -30,11 +30,6 @@ struct GameFile {
     const char* hullcardCutShort = nullptr;
 };
 
-// A missing data file: the programs belong in the game folder.
-const QString kNotFoundHere = QStringLiteral("file not found; the programs read the game's files "
-                                             "from their own folder, so they belong in the game "
-                                             "folder");
-
 constexpr GameFile kGameFiles[] = {
     {"HULLSPEC.DAT", 59,
      "file too short for hull 1: it needs 60 bytes and holds 0; the file holds no hull",
@@ -94,7 +89,7 @@ void GameFilesTest::damagedGame_data() {
             const std::string name = file.name;
             const QString f = QString::fromLatin1(file.name);
             row(f + QStringLiteral(" missing"), {[name](const Game& g) { g.remove(name); }},
-                Expectation::Failure(f, {kNotFoundHere}));
+                Expectation::Failure(f, {badinput::kNotFoundHere}));
             const Fault unreadable{[name](const Game& g) { g.makeUnreadable(name); }};
             const Expectation denied = Expectation::Failure(
                 f, {QStringLiteral("cannot be opened for reading: Permission denied")});
@@ -122,7 +117,7 @@ void GameFilesTest::damagedGame_data() {
                                                         "levels of symbolic links")}));
             row(f + QStringLiteral(" is a broken symlink"),
                 {[name](const Game& g) { g.makeSymlink(name, "GONE.DAT"); }},
-                Expectation::Failure(f, {kNotFoundHere}));
+                Expectation::Failure(f, {badinput::kNotFoundHere}));
         }
 
         row(QStringLiteral("RACE.NM of 681 bytes"), {[](const Game& g) { g.cut("RACE.NM", 681); }},

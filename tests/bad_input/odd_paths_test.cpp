@@ -97,10 +97,7 @@ void OddPathsTest::oddPath() {
     badinput::RunSettings settings;
     settings.arguments = arguments;
     const Expectation expected =
-        damaged ? Expectation::Failure(
-                      QStringLiteral("TRUEHULL.DAT"),
-                      {QStringLiteral("file not found; the programs read the game's files from "
-                                      "their own folder, so they belong in the game folder")})
+        damaged ? Expectation::Failure(QStringLiteral("TRUEHULL.DAT"), {badinput::kNotFoundHere})
                 : Expectation::Window();
     const QString problem = badinput::RunAndCheck(game, program, settings, expected, runPath);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

@@ -96,10 +96,7 @@ void ReadOnlyTest::readOnlyFolder() {
     QVERIFY(!HasWriteBit(game.folder()));
 
     const Expectation expected =
-        damaged ? Expectation::Failure(
-                      QStringLiteral("TRUEHULL.DAT"),
-                      {QStringLiteral("file not found; the programs read the game's files from "
-                                      "their own folder, so they belong in the game folder")})
+        damaged ? Expectation::Failure(QStringLiteral("TRUEHULL.DAT"), {badinput::kNotFoundHere})
                 : Expectation::Window();
     const QString problem = badinput::RunAndCheck(game, program, settings, expected);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

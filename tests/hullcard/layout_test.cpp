@@ -62,13 +62,7 @@ private slots:
 
 void HullcardLayoutTest::element_data() {
     rows::AddColumns();
-    for (const rows::Element& row : kBeforeRaces) {
-        rows::AddRow(row);
-    }
-    rows::AddRaceRows(4560, 2040, 1815);
-    for (const rows::Element& row : kAfterRaces) {
-        rows::AddRow(row);
-    }
+    rows::AddTable(kBeforeRaces, 4560, 2040, 1815, kAfterRaces);
 }
 
 void HullcardLayoutTest::element() {
@@ -79,6 +73,7 @@ void HullcardLayoutTest::element() {
 void HullcardLayoutTest::cardElementsAreTheNamedOnes() {
     const hullcard::frmHullcard form("/nonexistent-folder", "47");
     const shipcard::CardElements& card = form.card();
+    QCOMPARE(card.lblNumber, nullptr);
     const std::pair<const QLabel*, const char*> elements[] = {
         {card.lblHull, "lblHull"}, {card.lblMass, "lblMass"},     {card.lblCargo, "lblCargo"},
         {card.lblFuel, "lblFuel"}, {card.lblEngine, "lblEngine"}, {card.lblTech, "lblTech"},
@@ -87,16 +82,7 @@ void HullcardLayoutTest::cardElementsAreTheNamedOnes() {
         {card.lblTorp, "lblTorp"}, {card.lblCloak, "lblCloak"},   {card.imgShip, "imgShip"},
         {card.notes, "lblInfo"},
     };
-    for (const auto& [element, name] : elements) {
-        QCOMPARE(element, form.findChild<QLabel*>(QLatin1String(name)));
-        QVERIFY2(element != nullptr, name);
-    }
-    QCOMPARE(card.lblNumber, nullptr);
-    for (int race = 1; race <= 11; ++race) {
-        const QLabel* label = card.lblRace[static_cast<std::size_t>(race)];
-        QVERIFY(label != nullptr);
-        QCOMPARE(label->objectName(), QStringLiteral("lblRace(%1)").arg(race));
-    }
+    rows::CheckCardElements(&form, card, elements);
 }
 
 QTEST_MAIN(HullcardLayoutTest)

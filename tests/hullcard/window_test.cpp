@@ -50,6 +50,14 @@ class WindowTest : public QObject {
     // A fresh window over the standard game, shown and active.
     std::unique_ptr<hullcard::frmHullcard> ShowActive(const fixture::GameFolder& game,
                                                       const std::string& commandLine);
+    // ShowActive over the standard game, written into `game`, for hull 47,
+    // and the window's button, given the focus as at start (null if the
+    // window has none).
+    struct ShownForKeys {
+        std::unique_ptr<hullcard::frmHullcard> form;
+        QPushButton* button = nullptr;
+    };
+    ShownForKeys ShowForKeys(const fixture::GameFolder& game);
 
 private slots:
     void initTestCase();
@@ -98,6 +106,17 @@ std::unique_ptr<hullcard::frmHullcard> WindowTest::ShowActive(const fixture::Gam
         return nullptr;
     }
     return form;
+}
+
+WindowTest::ShownForKeys WindowTest::ShowForKeys(const fixture::GameFolder& game) {
+    game.writeStandardGame();
+    auto form = ShowActive(game, "47");
+    QPushButton* button =
+        form ? form->findChild<QPushButton*>(QStringLiteral("cmdAction(0)")) : nullptr;
+    if (button != nullptr) {
+        button->setFocus();
+    }
+    return {std::move(form), button};
 }
 
 void WindowTest::initTestCase() {
@@ -402,14 +421,11 @@ void WindowTest::keys() {
     QFETCH(bool, closes);
 
     const fixture::GameFolder game;
-    game.writeStandardGame();
-    const auto form = ShowActive(game, "47");
+    const auto [form, button] = ShowForKeys(game);
     QVERIFY(form != nullptr);
+    QVERIFY(button != nullptr);
     // The button has the focus either way: a key sent to the window itself
     // must count as well as one that climbs to it from the button.
-    auto* button = form->findChild<QPushButton*>(QStringLiteral("cmdAction(0)"));
-    QVERIFY(button != nullptr);
-    button->setFocus();
     QCOMPARE(QApplication::focusWidget(), button);
 
     QTest::keyClick(toButton ? static_cast<QWidget*>(button) : form.get(),
@@ -421,12 +437,9 @@ void WindowTest::keys() {
 
 void WindowTest::keysOneAfterAnother() {
     const fixture::GameFolder game;
-    game.writeStandardGame();
-    const auto form = ShowActive(game, "47");
+    const auto [form, button] = ShowForKeys(game);
     QVERIFY(form != nullptr);
-    auto* button = form->findChild<QPushButton*>(QStringLiteral("cmdAction(0)"));
     QVERIFY(button != nullptr);
-    button->setFocus();
 
     // Keys that do not close, to the button and to the window, leave the
     // window open and still listening.
@@ -480,12 +493,9 @@ void WindowTest::keysOfLayouts() {
     QFETCH(bool, closes);
 
     const fixture::GameFolder game;
-    game.writeStandardGame();
-    const auto form = ShowActive(game, "47");
+    const auto [form, button] = ShowForKeys(game);
     QVERIFY(form != nullptr);
-    auto* button = form->findChild<QPushButton*>(QStringLiteral("cmdAction(0)"));
     QVERIFY(button != nullptr);
-    button->setFocus();
 
     QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, keysym, 0, text);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, keysym, 0, text);

@@ -44,6 +44,15 @@ QString Install(const fixture::GameFolder& folder, const char* program) {
     return Q(folder.pathOf(name));
 }
 
+// The standard game, less the file `removed` (a path in the folder; "" for
+// none).
+void WriteStandardGameWithout(const fixture::GameFolder& folder, const QString& removed) {
+    folder.writeStandardGame();
+    if (!removed.isEmpty()) {
+        folder.remove(removed.toStdString());
+    }
+}
+
 QString ProgramName(const char* program) {
     return Q(fs::path(program).filename().string());
 }
@@ -282,10 +291,7 @@ void ProgramsTest::hullcardFailures() {
     QFETCH(QString, named);
 
     fixture::GameFolder folder;
-    folder.writeStandardGame();
-    if (!removed.isEmpty()) {
-        folder.remove(removed.toStdString());
-    }
+    WriteStandardGameWithout(folder, removed);
     Run run(Install(folder, kHullcard), arguments);
     QVERIFY(run.started());
     QVERIFY2(run.ends(), "still running: it opened a window");
@@ -457,10 +463,7 @@ void ProgramsTest::nothingWritten() {
     QFETCH(bool, opens);
 
     fixture::GameFolder folder;
-    folder.writeStandardGame();
-    if (!removed.isEmpty()) {
-        folder.remove(removed.toStdString());
-    }
+    WriteStandardGameWithout(folder, removed);
     const QString program = Install(folder, ships ? kShips : kHullcard);
     const QStringList before = Snapshot(folder.folder());
 
@@ -530,10 +533,7 @@ void ProgramsTest::closedStandardDescriptors() {
     QFETCH(QString, removed);
 
     fixture::GameFolder folder;
-    folder.writeStandardGame();
-    if (!removed.isEmpty()) {
-        folder.remove(removed.toStdString());
-    }
+    WriteStandardGameWithout(folder, removed);
     const QString program = Install(folder, ships ? kShips : kHullcard);
     const QStringList before = Snapshot(folder.folder());
     {
@@ -648,10 +648,7 @@ void ProgramsTest::noRuntimeFolderCreated() {
     QFETCH(QString, runtime);
 
     fixture::GameFolder folder;
-    folder.writeStandardGame();
-    if (!removed.isEmpty()) {
-        folder.remove(removed.toStdString());
-    }
+    WriteStandardGameWithout(folder, removed);
     // The temporary folder, where Qt would make "runtime-<user>", and the
     // folder XDG_RUNTIME_DIR names.
     QTemporaryDir scratch;

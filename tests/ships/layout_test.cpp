@@ -67,13 +67,7 @@ private slots:
 
 void ShipsLayoutTest::element_data() {
     rows::AddColumns();
-    for (const rows::Element& row : kBeforeRaces) {
-        rows::AddRow(row);
-    }
-    rows::AddRaceRows(4140, 2100, 1275);
-    for (const rows::Element& row : kAfterRaces) {
-        rows::AddRow(row);
-    }
+    rows::AddTable(kBeforeRaces, 4140, 2100, 1275, kAfterRaces);
 }
 
 void ShipsLayoutTest::element() {
@@ -95,15 +89,7 @@ void ShipsLayoutTest::cardElementsAreTheNamedOnes() {
         {card.imgShip, "imgShip"},     {card.notes, "lblDetail"},
         {card.lblNumber, "lblNumber"}, {form.lblCopyright, "lblCopyright"},
     };
-    for (const auto& [element, name] : elements) {
-        QCOMPARE(element, form.findChild<QLabel*>(QLatin1String(name)));
-        QVERIFY2(element != nullptr, name);
-    }
-    for (int race = 1; race <= 11; ++race) {
-        const QLabel* label = card.lblRace[static_cast<std::size_t>(race)];
-        QVERIFY(label != nullptr);
-        QCOMPARE(label->objectName(), QStringLiteral("lblRace(%1)").arg(race));
-    }
+    rows::CheckCardElements(&form, card, elements);
 }
 
 QTEST_MAIN(ShipsLayoutTest)

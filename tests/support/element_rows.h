@@ -2,8 +2,11 @@
 
 // One row of a window's element table as the layout document gives it, and
 // the check of the element the window built for it: name, box in twips,
-// text colour, font, fixed caption, alignment and word wrap. Colours and
-// fonts are written out here, never taken from the programs' own tables.
+// text colour, font, fixed caption, alignment and word wrap; and the check
+// that the card's elements are the window's labels of their names. Colours
+// and fonts are written out here, never taken from the programs' own tables.
+
+#include "shipcard/card_elements.h"
 
 #include <QColor>
 #include <QLabel>
@@ -13,6 +16,9 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+
+#include <span>
+#include <utility>
 
 namespace rows {
 
@@ -64,6 +70,19 @@ inline void AddRaceRows(int left, int top, int width) {
         const QByteArray name = "lblRace(" + QByteArray::number(race) + ")";
         AddRow({name.constData(), kLabel, QRect(left, top + (race - 1) * 240, width, 255),
                 kNoColour, kTnr975});
+    }
+}
+
+// The whole table in order: the rows before the race labels, the race labels
+// in their column, and the rows after them.
+inline void AddTable(std::span<const Element> before, int raceLeft, int raceTop, int raceWidth,
+                     std::span<const Element> after) {
+    for (const Element& row : before) {
+        AddRow(row);
+    }
+    AddRaceRows(raceLeft, raceTop, raceWidth);
+    for (const Element& row : after) {
+        AddRow(row);
     }
 }
 
@@ -135,6 +154,21 @@ inline void CheckElement(const QWidget* form) {
     QCOMPARE(horizontal, centred ? Qt::Alignment(Qt::AlignHCenter) : Qt::Alignment(Qt::AlignLeft));
     if (wrap != kEitherWrap) {
         QCOMPARE(label->wordWrap(), wrap == kWraps);
+    }
+}
+
+// Each of the card's `elements` is the window's label of its name, and the
+// label of race r is the one named "lblRace(r)".
+inline void CheckCardElements(const QWidget* form, const shipcard::CardElements& card,
+                              std::span<const std::pair<const QLabel*, const char*>> elements) {
+    for (const auto& [element, name] : elements) {
+        QCOMPARE(element, form->findChild<QLabel*>(QLatin1String(name)));
+        QVERIFY2(element != nullptr, name);
+    }
+    for (int race = 1; race <= 11; ++race) {
+        const QLabel* label = card.lblRace[static_cast<std::size_t>(race)];
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->objectName(), QStringLiteral("lblRace(%1)").arg(race));
     }
 }
 
