@@ -48,35 +48,37 @@ string(SHA256 digest "${folder}")
 string(SUBSTRING "${digest}" 0 8 digest)
 set(SHIPCARD_ENTRY_ID "${SHIPCARD_APP_ID}.game_${digest}")
 
+# Replaces in `value`, one pair after the other, each FROM by its TO:
+# replace_in_order(out value FROM TO [FROM TO ...]).
+function(replace_in_order out value)
+    math(EXPR last "${ARGC} - 1")
+    foreach(from RANGE 2 ${last} 2)
+        math(EXPR to "${from} + 1")
+        string(REPLACE "${ARGV${from}}" "${ARGV${to}}" value "${value}")
+    endforeach()
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
 # A string value of a desktop entry: backslash, line breaks and tabs escaped.
 function(desktop_string out value)
-    string(REPLACE "\\" "\\\\" value "${value}")
-    string(REPLACE "\n" "\\n" value "${value}")
-    string(REPLACE "\t" "\\t" value "${value}")
-    string(REPLACE "\r" "\\r" value "${value}")
+    replace_in_order(value "${value}" "\\" "\\\\" "\n" "\\n" "\t" "\\t" "\r" "\\r")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
 # The Exec key holds one quoted argument: inside the quotes ", `, $ and \ are
 # escaped with a backslash, then the value's own escapes double every
 # backslash, and a literal % is written %%.
-set(exec "${program}")
-string(REPLACE "\\" "\\\\" exec "${exec}")
-string(REPLACE "\"" "\\\"" exec "${exec}")
-string(REPLACE "`" "\\`" exec "${exec}")
-string(REPLACE "$" "\\$" exec "${exec}")
-set(exec "\"${exec}\"")
-desktop_string(exec "${exec}")
+replace_in_order(exec "${program}" "\\" "\\\\" "\"" "\\\"" "`" "\\`" "$" "\\$")
+desktop_string(exec "\"${exec}\"")
 string(REPLACE "%" "%%" SHIPS_EXEC "${exec}")
 
 desktop_string(SHIPS_TRYEXEC "${program}")
 desktop_string(SHIPS_NAME "Ships (${folder_name})")
 desktop_string(SHIPS_COMMENT "Browse the races and the hulls each can build, in the game folder ${folder}")
 
+# Text of an XML element: &, < and > as entities.
 function(xml_text out value)
-    string(REPLACE "&" "&amp;" value "${value}")
-    string(REPLACE "<" "&lt;" value "${value}")
-    string(REPLACE ">" "&gt;" value "${value}")
+    replace_in_order(value "${value}" "&" "&amp;" "<" "&lt;" ">" "&gt;")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 xml_text(SHIPS_XML_NAME "Ships (${folder_name})")
