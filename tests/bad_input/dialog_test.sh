@@ -23,7 +23,7 @@ if [ "${1:-}" = "--inside" ]; then
 
     "$5" 1 >"$scratch/markup.out" 2>"$scratch/markup.err" </dev/null &
     markup_pid=$!
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Hullcard$' | head -n 1)
+    box=$(window_of Hullcard)
     height=$(xwininfo -id "${box:-0}" 2>/dev/null | awk '/Height:/ { print $2 }')
     kill -9 "$markup_pid" 2>/dev/null
     wait "$markup_pid" 2>/dev/null
@@ -38,7 +38,7 @@ if [ "${1:-}" = "--inside" ]; then
     pid=$!
     stop() { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
 
-    if ! box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Hullcard$' | head -n 1) ||
+    if ! box=$(window_of Hullcard) ||
         [ -z "$box" ]; then
         stop
         fail "no window titled Hullcard appeared; standard error: $(cat "$scratch/err")"

@@ -15,11 +15,6 @@ source "$(dirname "$0")/../support/x11_test.sh"
 readonly FLAG_FUNCTIONS=0x1 RESIZE=0x2 MINIMIZE=0x8 MAXIMIZE=0x10 CLOSE=0x20
 readonly FLAG_DECORATIONS=0x2 DECOR_TITLE=0x8 DECOR_MENU=0x10 DECOR_MINIMIZE=0x20 DECOR_MAXIMIZE=0x40
 
-# Prints the X window id of the visible window titled $1.
-window_of() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
-
 # Prints the flags, functions and decorations words of a window's _MOTIF_WM_HINTS.
 motif_hints() {
     xprop -id "$1" _MOTIF_WM_HINTS |

@@ -37,7 +37,7 @@ if [ "${1:-}" = "--inside" ]; then
     pid=$!
     stop() { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
 
-    if ! main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ships$' | head -n 1) ||
+    if ! main=$(window_of Ships) ||
         [ -z "$main" ]; then
         stop
         fail "no Ships window appeared; standard error: $(cat "$scratch/err")"

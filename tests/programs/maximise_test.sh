@@ -42,7 +42,7 @@ wait_until() {
 # check_window TITLE PID SIZE: every maximise request leaves it at SIZE.
 check_window() {
     local title=$1 pid=$2 size=$3 id request
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    id=$(window_of "$title")
     [ -n "$id" ] || fail "$wm: no $title window"
     wait_until 30 test "$(size_of "$id")" = "$size" ||
         fail "$wm: $title starts at $(size_of "$id"), not $size"

@@ -25,7 +25,7 @@ geometry_of() {
 # the window's geometry.
 shot() {
     local title=$1 file=$2 id tries=100
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    id=$(window_of "$title")
     [ -n "$id" ] || return 1
     import -window "$id" "$file.last.png" || return 1
     while ((tries-- > 0)); do

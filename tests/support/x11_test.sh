@@ -7,6 +7,8 @@
 #                                  X server, failing the test if it hangs (its
 #                                  screen WxHxDEPTH from $XVFB_SCREEN if set)
 #   enter_x11_session SCRATCH      inside: the environment of a desktop session
+#   window_of TITLE                prints the id of the visible window titled
+#                                  exactly TITLE, waiting up to 20 s for one
 #   dismiss_box PID BOX NAME       presses Return on the message box BOX of the
 #                                  program NAME (process PID) and waits for the
 #                                  program to end; returns its exit status
@@ -53,6 +55,10 @@ enter_x11_session() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export HOME="$1/home" XDG_RUNTIME_DIR="$1/runtime" LC_ALL=C.UTF-8
     mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+window_of() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
 dismiss_box() {
