@@ -7,14 +7,14 @@
 # far smaller than that picture, and the line names the path as it is.
 #
 # Usage: dialog_test.sh HULLCARD_PROGRAM GAME_WRITER
-# Skips (status 77) without xvfb-run, xauth or xdotool (Debian: xvfb, xauth,
+# Skips (status 77) without Xvfb or xdotool (Debian: xvfb,
 # xdotool).
 set -uo pipefail
 # shellcheck source=../support/x11_test.sh
 source "$(dirname "$0")/../support/x11_test.sh"
 
 if [ "${1:-}" = "--inside" ]; then
-    # Runs inside xvfb-run: $2 the program, $3 the game folder, $4 scratch,
+    # Runs under Xvfb: $2 the program, $3 the game folder, $4 scratch,
     # $5 and $6 the program and the game folder whose path reads as markup.
     program=$2
     game=$3

@@ -5,8 +5,8 @@
 # minimise and close but no maximise, at a fixed size.
 #
 # Usage: frame_hints_test.sh SHIPS_PROGRAM HULLCARD_PROGRAM GAME_WRITER
-# Skips (status 77) without xvfb-run, xauth, xdotool or xprop (Debian: xvfb,
-# xauth, xdotool, x11-utils).
+# Skips (status 77) without Xvfb, xdotool or xprop (Debian: xvfb,
+# xdotool, x11-utils).
 set -uo pipefail
 # shellcheck source=../support/x11_test.sh
 source "$(dirname "$0")/../support/x11_test.sh"

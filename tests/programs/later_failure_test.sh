@@ -6,7 +6,7 @@
 # itself with status 1.
 #
 # Usage: later_failure_test.sh SHIPS_PROGRAM GAME_WRITER
-# Skips (status 77) without xvfb-run, xauth or xdotool (Debian: xvfb, xauth,
+# Skips (status 77) without Xvfb or xdotool (Debian: xvfb,
 # xdotool).
 set -uo pipefail
 # shellcheck source=../support/x11_test.sh

@@ -6,7 +6,7 @@
 # and fluxbox even the fixed-size Ships, so both show what the programs do.
 #
 # Usage: maximise_test.sh SHIPS_PROGRAM HULLCARD_PROGRAM GAME_WRITER WM...
-# Skips (status 77) without xvfb-run, xauth, xdotool, xwininfo, xprop, wmctrl or
+# Skips (status 77) without Xvfb, xdotool, xwininfo, xprop, wmctrl or
 # any of the window managers.
 set -uo pipefail
 # shellcheck source=../support/x11_test.sh

@@ -6,7 +6,7 @@
 # hull 47 exactly as Hullcard 47 does (it reads its whole command line).
 #
 # Usage: qt_options_test.sh SHIPS_PROGRAM HULLCARD_PROGRAM GAME_WRITER
-# Skips (status 77) without xvfb-run, xauth, xdotool, xprop, xwininfo or
+# Skips (status 77) without Xvfb, xdotool, xprop, xwininfo or
 # ImageMagick's import and compare.
 set -uo pipefail
 # shellcheck source=../support/x11_test.sh

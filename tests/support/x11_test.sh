@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shared by the shell tests that need a real X server. Source it, then:
-#   require_x11_tools [TOOL...]    skip (status 77) unless xvfb-run, xauth,
-#                                  xdotool and the extra tools are there
+#   require_x11_tools [TOOL...]    skip (status 77) unless Xvfb, xdotool and
+#                                  the extra tools are there
 #   make_scratch                   sets $scratch, a folder removed at exit
 #   run_under_xvfb SCRIPT ARGS...  runs "SCRIPT --inside ARGS..." on a fresh
 #                                  X server, failing the test if it hangs (its
@@ -27,7 +27,7 @@ fail() {
 
 require_x11_tools() {
     local tool
-    for tool in xvfb-run xauth xdotool "$@"; do
+    for tool in Xvfb xdotool "$@"; do
         command -v "$tool" >/dev/null || skip "$tool is not installed"
     done
 }
@@ -45,9 +45,25 @@ suppress_leaks_in() {
 run_under_xvfb() {
     # The D-Bus library the X11 platform loads keeps a buffer to the end.
     suppress_leaks_in libdbus-1.so
-    timeout 90 xvfb-run -a ${XVFB_SCREEN:+-s "-screen 0 $XVFB_SCREEN"} bash "$1" --inside "${@:2}"
-    local status=$?
-    [ "$status" -ne 124 ] || fail "the test under xvfb-run hung"
+    # The server picks a free display number itself and writes it once it
+    # takes connections, so tests that start servers at the same moment never
+    # pick the same number (as xvfb-run -a can). Without XVFB_SCREEN the
+    # screen is 1280x1024 at depth 24.
+    local number="$scratch/xvfb.display" server status
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+        3>"$number" >"$scratch/xvfb.log" 2>&1 &
+    server=$!
+    for _ in $(seq 200); do
+        [ -s "$number" ] && break
+        kill -0 "$server" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -s "$number" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    DISPLAY=":$(head -n 1 "$number")" timeout 90 bash "$1" --inside "${@:2}"
+    status=$?
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    [ "$status" -ne 124 ] || fail "the test under Xvfb hung"
     return "$status"
 }
 
