@@ -8,6 +8,8 @@
 #
 #     bench/startup.sh [BUILD_DIR [ROUNDS]]      (build and 100 by default)
 set -euo pipefail
+# shellcheck source=interleaved_runs.sh
+source "$(dirname "$0")/interleaved_runs.sh"
 build=${1:-build}
 rounds=${2:-100}
 export QT_QPA_PLATFORM=offscreen
@@ -15,22 +17,8 @@ names=(ships_shown bare_ships bare_ships_empty)
 commands=("$build/bench/ships_shown" "$build/bench/bare_ships" "$build/bench/bare_ships --empty")
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-for ((round = 0; round < rounds + 3; ++round)); do
-    for i in "${!commands[@]}"; do
-        start=$EPOCHREALTIME
-        ${commands[$i]} >/dev/null 2>&1
-        end=$EPOCHREALTIME
-        # The first three rounds only warm the caches.
-        if ((round >= 3)); then
-            echo "$i ${start/./} ${end/./}" >>"$results"
-        fi
-    done
-done
-for i in "${!commands[@]}"; do
-    awk -v i="$i" '$1 == i { print ($3 - $2) / 1000 }' "$results" | sort -n |
-        awk -v name="${names[$i]}" '{ t[NR] = $1 }
-            END { printf "%s %.1f %.1f\n", name, t[int((NR + 1) / 2)], t[int(NR / 10) + 1] }'
-done | awk '{ name[NR] = $1; median[NR] = $2; p10[NR] = $3 }
+run_in_turns "$rounds" "$results"
+medians "$results" | awk '{ name[NR] = $1; median[NR] = $2; p10[NR] = $3 }
     END {
         printf "%-20s %12s %8s %12s %8s\n", "process", "median ms", "x bare", "p10 ms", "x bare"
         for (i = 1; i <= NR; i++) {

@@ -8,6 +8,8 @@
 #
 #     bench/startup_shapes.sh [BUILD_DIR [ROUNDS]]      (build and 60 by default)
 set -euo pipefail
+# shellcheck source=interleaved_runs.sh
+source "$(dirname "$0")/interleaved_runs.sh"
 build=${1:-build}
 rounds=${2:-60}
 export QT_QPA_PLATFORM=offscreen
@@ -24,22 +26,8 @@ for program in ships_shown hullcard_shown; do
     done
 done
 results=$work/results
-for ((round = 0; round < rounds + 3; ++round)); do
-    for i in "${!commands[@]}"; do
-        start=$EPOCHREALTIME
-        ${commands[$i]} >/dev/null 2>&1
-        end=$EPOCHREALTIME
-        # The first three rounds only warm the caches.
-        if ((round >= 3)); then
-            echo "$i ${start/./} ${end/./}" >>"$results"
-        fi
-    done
-done
-for i in "${!commands[@]}"; do
-    awk -v i="$i" '$1 == i { print ($3 - $2) / 1000 }' "$results" | sort -n |
-        awk -v name="${names[$i]}" '{ t[NR] = $1 }
-            END { printf "%s %.1f %.1f\n", name, t[int((NR + 1) / 2)], t[int(NR / 10) + 1] }'
-done | awk '{ key = $1 " " $2; median[NR] = $3; p10[NR] = $4; name[NR] = key
+run_in_turns "$rounds" "$results"
+medians "$results" | awk '{ key = $1 " " $2; median[NR] = $3; p10[NR] = $4; name[NR] = key
         if ($2 == "a") { base = NR } first[NR] = base }
     END {
         printf "%-20s %12s %8s %12s %8s\n", "process shape", "median ms", "x (a)", "p10 ms", "x (a)"

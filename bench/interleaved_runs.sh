@@ -1,0 +1,34 @@
+# shellcheck shell=bash
+# Shared by the whole-process timings. Source it, fill the arrays `names` and
+# `commands` (one entry per process to time), then:
+#   run_in_turns ROUNDS RESULTS   runs every command once a round, in turns,
+#                                 so a machine that slows down or speeds up
+#                                 weighs on all of them alike; three more
+#                                 rounds before the timed ones only warm the
+#                                 caches; appends "INDEX START END" lines
+#                                 (microseconds) to the file RESULTS
+#   medians RESULTS               prints "NAME MEDIAN P10" per command, in
+#                                 milliseconds
+
+run_in_turns() {
+    local rounds=$1 results=$2 round i start end
+    for ((round = 0; round < rounds + 3; ++round)); do
+        for i in "${!commands[@]}"; do
+            start=$EPOCHREALTIME
+            ${commands[$i]} >/dev/null 2>&1
+            end=$EPOCHREALTIME
+            if ((round >= 3)); then
+                echo "$i ${start/./} ${end/./}" >>"$results"
+            fi
+        done
+    done
+}
+
+medians() {
+    local results=$1 i
+    for i in "${!commands[@]}"; do
+        awk -v i="$i" '$1 == i { print ($3 - $2) / 1000 }' "$results" | sort -n |
+            awk -v name="${names[$i]}" '{ t[NR] = $1 }
+                END { printf "%s %.1f %.1f\n", name, t[int((NR + 1) / 2)], t[int(NR / 10) + 1] }'
+    done
+}
