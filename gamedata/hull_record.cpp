@@ -57,6 +57,8 @@ std::string HullsHeld(std::uint64_t bytesHeld) {
     return "the file holds " + count + " hulls, 1 to " + count;
 }
 
+const FileAdvice kAdvice{kDataFileMissingAdvice, HullsHeld};
+
 } // namespace
 
 HullRecord LoadHull(const std::string& dataDir, std::int16_t hullNumber) {
@@ -65,13 +67,30 @@ HullRecord LoadHull(const std::string& dataDir, std::int16_t hullNumber) {
         throw GameDataError(path, "there is no hull " + std::to_string(hullNumber) +
                                       "; hull numbers start at 1");
     }
-    static const FileAdvice kAdvice{kDataFileMissingAdvice, HullsHeld};
     const std::int64_t offset = (std::int64_t{hullNumber} - 1) * std::int64_t{kHullRecordSize};
     const std::vector<std::byte> bytes =
         ReadFileBytes(path, offset, kHullRecordSize, "hull " + std::to_string(hullNumber), kAdvice);
     HullRecord record = DecodeHullRecord(std::span<const std::byte, kHullRecordSize>(bytes));
     ApplyNameCorrections(hullNumber, record);
     return record;
+}
+
+std::vector<HullRecord> LoadAllHulls(const std::string& dataDir) {
+    constexpr std::size_t kAllRecords = kHullCount * kHullRecordSize;
+    const std::vector<std::byte> bytes =
+        ReadFileBytes(dataDir + kHullFileName, 0, kAllRecords,
+                      "all " + std::to_string(kHullCount) + " hulls", kAdvice);
+    const std::span<const std::byte, kAllRecords> all(bytes);
+    std::vector<HullRecord> records;
+    records.reserve(kHullCount);
+    for (std::int16_t hull = 1; hull <= kHullCount; ++hull) {
+        HullRecord record =
+            DecodeHullRecord(all.subspan(static_cast<std::size_t>(hull - 1) * kHullRecordSize)
+                                 .first<kHullRecordSize>());
+        ApplyNameCorrections(hull, record);
+        records.push_back(std::move(record));
+    }
+    return records;
 }
 
 } // namespace gamedata
