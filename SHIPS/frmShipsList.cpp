@@ -12,7 +12,7 @@
 #include "shipcard/card_captions.h"
 #include "shipcard/card_colours.h"
 #include "shipcard/card_text.h"
-#include "shipcard/hull_table.h"
+#include "shipcard/hull_cards.h"
 #include "shipcard/show_ship.h"
 
 #include <QClipboard>

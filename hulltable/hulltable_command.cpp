@@ -6,7 +6,7 @@
 #include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
-#include "shipcard/hull_table.h"
+#include "shipcard/hull_cards.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "shipcard/hull_table.h"
+#include "shipcard/hull_cards.h"
 
 #include "shipcard/hull_rules.h"
 

@@ -4,7 +4,7 @@
 
 #include "shipcard/card_content.h"
 #include "shipcard/card_text.h"
-#include "shipcard/hull_table.h"
+#include "shipcard/hull_cards.h"
 
 #include "gamedata/game_data_error.h"
 
