@@ -93,7 +93,7 @@ void OpenFilesTest::shipsAfterEachSelection() {
     QCOMPARE(form.CurrentHull, 45);
     QCOMPARE(fixture::OpenFilesUnder(folder), QStringList());
 
-    form.CopyHullTableToClipboard();
+    form.CopyHullSheetToClipboard();
     QCOMPARE(fixture::OpenFilesUnder(folder), QStringList());
     QCOMPARE(reports, QStringList());
 }
