@@ -6,12 +6,12 @@
 #include "formkit/form_layout.h"
 #include "formkit/frame.h"
 #include "formkit/icons.h"
-#include "formkit/picture.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
 #include "shipcard/card_captions.h"
 #include "shipcard/card_colours.h"
 #include "shipcard/card_text.h"
+#include "shipcard/game_picture.h"
 #include "shipcard/hull_table.h"
 #include "shipcard/show_ship.h"
 
@@ -98,7 +98,7 @@ template <typename Handler> void OnSelection(QListWidget* list, Handler handler)
 void LoadRacePicture(QLabel* pictureBox, const std::string& bitmapDir, int pictureNumber,
                      const QString& accessibleName) {
     formkit::ShowPicture(pictureBox,
-                         formkit::LoadPicture(gamedata::PicturePath(bitmapDir, pictureNumber)));
+                         shipcard::LoadPicture(gamedata::PicturePath(bitmapDir, pictureNumber)));
     pictureBox->setAccessibleName(accessibleName);
 }
 

@@ -1,6 +1,6 @@
 #include "ships_snapshot.h"
 
-#include "formkit/picture.h"
+#include "formkit/form_layout.h"
 
 #include <QLabel>
 #include <QListWidget>
