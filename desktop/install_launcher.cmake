@@ -6,20 +6,29 @@
 # Writes, for each program with a menu entry, the entry for the program in
 # the install prefix, its icon (SVG and PNGs), its metainfo; and the manual
 # pages. They belong in a data folder ("share"): staged (DESTDIR set), in
-# PREFIX/share; otherwise the user's: $XDG_DATA_HOME, or ~/.local/share. The
-# environment's SHIPCARD_DATA_FOLDER, when set, names that folder instead:
-# scripts/install stages (DESTDIR) what belongs in the user's data folder.
+# PREFIX/share; otherwise the user's: $XDG_DATA_HOME, or ~/.local/share.
 # Every file is written under DESTDIR, named on a line "-- Installing: PATH"
 # and listed in the install manifest.
+#
+# scripts/install stages the launcher: with SHIPCARD_GAME_FOLDER and
+# SHIPCARD_DATA_FOLDER set in the environment, it is written straight under
+# the prefix (a stage standing for that data folder), for that game folder.
+# CMake is then given neither path, as it would take a backslash in one for a
+# separator and trim blanks at its end.
 
 set(destdir "$ENV{DESTDIR}")
-if(destdir STREQUAL "" AND NOT CMAKE_INSTALL_COMPONENT)
+set(staged_for "$ENV{SHIPCARD_GAME_FOLDER}")
+if(destdir STREQUAL "" AND staged_for STREQUAL "" AND NOT CMAKE_INSTALL_COMPONENT)
     # A plain full install into a game folder puts the programs there and
     # nothing into the user's data folder: the launcher is asked for by name.
     return()
 endif()
 
-if(destdir STREQUAL "")
+if(NOT staged_for STREQUAL "")
+    set(folder "${staged_for}")
+    set(share "$ENV{SHIPCARD_DATA_FOLDER}")
+    set(written "${CMAKE_INSTALL_PREFIX}")
+elseif(destdir STREQUAL "")
     if(NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
         set(share "$ENV{XDG_DATA_HOME}")
     elseif(NOT "$ENV{HOME}" STREQUAL "")
@@ -29,12 +38,11 @@ if(destdir STREQUAL "")
     endif()
     # The folder as the running program finds its own: every symlink resolved.
     file(REAL_PATH "${CMAKE_INSTALL_PREFIX}" folder)
+    set(written "${share}")
 else()
     set(share "${CMAKE_INSTALL_PREFIX}/share")
     cmake_path(SET folder NORMALIZE "${CMAKE_INSTALL_PREFIX}")
-endif()
-if(NOT "$ENV{SHIPCARD_DATA_FOLDER}" STREQUAL "")
-    set(share "$ENV{SHIPCARD_DATA_FOLDER}")
+    set(written "${share}")
 endif()
 if(NOT IS_ABSOLUTE "${folder}")
     message(FATAL_ERROR "The install prefix must be an absolute path, not \"${folder}\"")
@@ -101,10 +109,11 @@ foreach(program ${SHIPCARD_MENU_PROGRAMS})
             message(FATAL_ERROR "Both the game folder's path and the data folder's (${share}) "
                                 "hold a %, which no menu entry can start")
         endif()
-        message(STATUS "Installing: ${destdir}${command}")
-        file(MAKE_DIRECTORY "${destdir}${share}/shipcard/launch/game_${digest}")
-        file(CREATE_LINK "${in_folder}/${program}" "${destdir}${command}" SYMBOLIC)
-        list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${destdir}${command}")
+        set(link "${destdir}${written}/shipcard/launch/game_${digest}/${program}")
+        message(STATUS "Installing: ${link}")
+        file(MAKE_DIRECTORY "${destdir}${written}/shipcard/launch/game_${digest}")
+        file(CREATE_LINK "${in_folder}/${program}" "${link}" SYMBOLIC)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${link}")
     endif()
 
     # The Exec key holds one quoted argument: inside the quotes ", `, $ and
@@ -118,15 +127,15 @@ foreach(program ${SHIPCARD_MENU_PROGRAMS})
     xml_text(ENTRY_XML_NAME "${program} (${folder_name})")
     xml_text(ENTRY_XML_FOLDER "${folder}")
 
-    install_text("${share}/applications/${ENTRY_ID}.desktop"
+    install_text("${written}/applications/${ENTRY_ID}.desktop"
                  "${SHIPCARD_TEMPLATE_DIR}/${name}.desktop.in")
-    install_text("${share}/metainfo/${ENTRY_ID}.metainfo.xml"
+    install_text("${written}/metainfo/${ENTRY_ID}.metainfo.xml"
                  "${SHIPCARD_TEMPLATE_DIR}/${name}.metainfo.xml.in")
     file(INSTALL "${SHIPCARD_ICON_DIR}/${name}.svg"
-         DESTINATION "${share}/icons/hicolor/scalable/apps" RENAME "${ENTRY_ID}.svg")
+         DESTINATION "${written}/icons/hicolor/scalable/apps" RENAME "${ENTRY_ID}.svg")
     foreach(size ${SHIPCARD_ICON_SIZES})
         file(INSTALL "${SHIPCARD_BITMAP_DIR}/${size}/${name}.png"
-             DESTINATION "${share}/icons/hicolor/${size}x${size}/apps" RENAME "${ENTRY_ID}.png")
+             DESTINATION "${written}/icons/hicolor/${size}x${size}/apps" RENAME "${ENTRY_ID}.png")
     endforeach()
 endforeach()
-file(INSTALL ${SHIPCARD_MANUALS} DESTINATION "${share}/man/man6")
+file(INSTALL ${SHIPCARD_MANUALS} DESTINATION "${written}/man/man6")
