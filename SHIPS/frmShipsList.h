@@ -41,6 +41,8 @@ public:
     // tab-separated text and as an HTML table.
     void CopyHullSheetToClipboard() const;
 
+    // The card's elements and the banner.
+    const ShipsElements& elements() const { return elements_; }
     const shipcard::CardElements& card() const { return elements_; }
 
     std::string DataDir;
@@ -56,7 +58,6 @@ public:
     QListWidget* lstShips = nullptr;
     QLabel* imgRace = nullptr;
     QLabel* imgSim = nullptr;
-    QLabel* lblCopyright = nullptr;
 
 private:
     std::string programFolder_;
