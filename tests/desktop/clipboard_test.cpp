@@ -288,8 +288,8 @@ void ClipboardTest::hullSheetReadBackAsCells() {
     QVERIFY(!copied.html.isEmpty());
 
     // LibreOffice reads a paste of HTML with its HTML import.
-    const readback::Reading reading =
-        readback::ReadBack(QStringLiteral("soffice"), copied.html, QStringLiteral("HTML (StarCalc)"));
+    const readback::Reading reading = readback::ReadBack(QStringLiteral("soffice"), copied.html,
+                                                         QStringLiteral("HTML (StarCalc)"));
     if (reading.skipped) {
         QSKIP(qPrintable(reading.problem));
     }

@@ -40,7 +40,8 @@ hulltable::Outcome Run(const QStringList& arguments,
     return hulltable::RunHulltable(Arguments(arguments), "7.3", programFolder, outputIsTerminal);
 }
 
-// How often each entry of `folder` was opened while `run` ran.
+// How often each entry of `folder` was opened while `run` ran; a listing of
+// the folder itself counts as "(listing)".
 template <typename Run> std::map<std::string, int> OpensIn(const std::string& folder, Run run) {
     std::map<std::string, int> opens;
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -53,9 +54,7 @@ template <typename Run> std::map<std::string, int> OpensIn(const std::string& fo
     for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            if (event->len > 0) {
-                ++opens[event->name];
-            }
+            ++opens[event->len > 0 ? std::string(event->name) : std::string("(listing)")];
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
@@ -266,8 +265,9 @@ void CommandTest::eachDataFileOpenedOnce() {
         OpensIn(game.folder(), [&] { outcome = Run(arguments); });
 
     QCOMPARE(outcome.status, 0);
+    // Each data file opened once, and the game folder never listed.
     const std::map<std::string, int> once{{"HULLSPEC.DAT", 1}, {"RACE.NM", 1}, {"TRUEHULL.DAT", 1}};
-    QVERIFY(opens == once);
+    QCOMPARE(opens, once);
 }
 
 void CommandTest::programFolderByDefault() {

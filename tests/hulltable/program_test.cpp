@@ -42,10 +42,10 @@ struct Result {
 
 // `inChild` runs in the new process before the program starts, to give it
 // another standard output.
-Result RunProgram(const QString& program, const QStringList& arguments,
-                  const QString& workingFolder, const QString& outputFile = {},
-                  const std::function<void()>& inChild = {},
-                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+Result
+RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder,
+           const QString& outputFile = {}, const std::function<void()>& inChild = {},
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setWorkingDirectory(workingFolder);
     process.setProcessEnvironment(environment);
@@ -286,7 +286,8 @@ void ProgramTest::closedPipe() {
 
     QVERIFY(result.ended);
     QCOMPARE(result.status, 1);
-    QCOMPARE(result.errors, QByteArray("Hulltable: cannot write to standard output: Broken pipe\n"));
+    QCOMPARE(result.errors,
+             QByteArray("Hulltable: cannot write to standard output: Broken pipe\n"));
 }
 
 void ProgramTest::helpAndVersion() {

@@ -140,8 +140,9 @@ void ReadersTest::workbookHullsSheet() {
     QCOMPARE(texts[4], kRow4);
     QCOMPARE(texts[88], kRow88);
     QCOMPARE(CellAt(hulls, 45, 16).value.toString(), QStringLiteral("yes")); // cloak
-    QVERIFY(CellAt(hulls, 45, 17).value.toString().startsWith(
-        QStringLiteral("Ship has gravitonic accelerator.  Most ships travel")));
+    QVERIFY(CellAt(hulls, 45, 17)
+                .value.toString()
+                .startsWith(QStringLiteral("Ship has gravitonic accelerator.  Most ships travel")));
     // The same values as the CSV, read by Python's csv.
     const readback::Reading csv = readback::ReadBack(QStringLiteral("csv"), csv_);
     QVERIFY2(csv.ok, qPrintable(csv.problem));
@@ -185,13 +186,13 @@ void ReadersTest::workbookRacesSheet() {
     QCOMPARE(texts.size(), 102);
     QCOMPARE(texts[0], (QStringList{"Race", "Long name", "Medium name", "Short name", "Slot",
                                     "Hull", "Name"}));
-    QCOMPARE(texts[1], (QStringList{"1", "The Long Race 1", "Medium Race 1", "Race 1", "1", "1",
-                                    "HULL 1"}));
+    QCOMPARE(texts[1],
+             (QStringList{"1", "The Long Race 1", "Medium Race 1", "Race 1", "1", "1", "HULL 1"}));
     // Slot 3 is empty: race 1's third row is its slot 4, hull 4.
-    QCOMPARE(texts[3], (QStringList{"1", "The Long Race 1", "Medium Race 1", "Race 1", "4", "4",
-                                    "=1+2"}));
-    QCOMPARE(texts[19], (QStringList{"3", "The Long Race 3", "Medium Race 3", "007", "1", "21",
-                                     "HULL 21"}));
+    QCOMPARE(texts[3],
+             (QStringList{"1", "The Long Race 1", "Medium Race 1", "Race 1", "4", "4", "=1+2"}));
+    QCOMPARE(texts[19],
+             (QStringList{"3", "The Long Race 3", "Medium Race 3", "007", "1", "21", "HULL 21"}));
     QCOMPARE(texts[101], (QStringList{"11", "The Long Race 11", "Medium Race 11", "Race 11", "20",
                                       "105", "HULL 105"}));
     for (int row = 0; row < 102; ++row) {
@@ -209,8 +210,8 @@ void ReadersTest::workbookRacesSheet() {
 }
 
 void ReadersTest::workbookThroughLibreOffice() {
-    const readback::Reading reading = readback::ReadBack(
-        QStringLiteral("soffice"), xlsx_, QStringLiteral("Calc MS Excel 2007 XML"));
+    const readback::Reading reading = readback::ReadBack(QStringLiteral("soffice"), xlsx_,
+                                                         QStringLiteral("Calc MS Excel 2007 XML"));
     if (reading.skipped) {
         QSKIP(qPrintable(reading.problem));
     }

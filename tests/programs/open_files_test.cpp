@@ -1,5 +1,5 @@
 // No file of the game folder stays open between events: after each window's
-// first card, after later selections in Ships, after the hull table is
+// first card, after later selections in Ships, after the hull sheet is
 // copied, and after a failure.
 
 #include "HULLCARD/modStartup.h"

@@ -59,12 +59,8 @@ QString WriteFile(const QString& folder, const QString& name, const QByteArray& 
 }
 
 SheetCell CellAt(const QJsonObject& sheet, int row, int column) {
-    const QJsonArray cell = sheet.value(QStringLiteral("rows"))
-                                .toArray()
-                                .at(row)
-                                .toArray()
-                                .at(column)
-                                .toArray();
+    const QJsonArray cell =
+        sheet.value(QStringLiteral("rows")).toArray().at(row).toArray().at(column).toArray();
     if (cell.isEmpty()) {
         return {QStringLiteral("empty"), QJsonValue(), false};
     }

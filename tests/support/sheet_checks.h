@@ -14,11 +14,21 @@ namespace checks {
 
 // The heading row, the race names of the tricky game included.
 inline QStringList Headings() {
-    return {"Hull",     "Name",      "Picture",    "Mass",    "Cargo",   "Fuel",
-            "Engines",  "Tech",      "Crew",       "Cost",    "Duranium", "Tritanium",
-            "Molybdenum", "Beams",   "Tubes",      "Bays",    "Cloak",   "Special",
-            "Race 1",   "Race 2",    "007",        QString::fromUtf8("Caf\u00e9"), "Race 5",
-            "Race 6",   "Race 7",    "Race 8",     "Race 9",  "Race 10", "Race 11"};
+    return {"Hull",       "Name",
+            "Picture",    "Mass",
+            "Cargo",      "Fuel",
+            "Engines",    "Tech",
+            "Crew",       "Cost",
+            "Duranium",   "Tritanium",
+            "Molybdenum", "Beams",
+            "Tubes",      "Bays",
+            "Cloak",      "Special",
+            "Race 1",     "Race 2",
+            "007",        QString::fromUtf8("Caf\u00e9"),
+            "Race 5",     "Race 6",
+            "Race 7",     "Race 8",
+            "Race 9",     "Race 10",
+            "Race 11"};
 }
 
 // The columns that hold figures: Hull, Picture and Mass to Bays.
@@ -52,10 +62,9 @@ inline void CheckCellKinds(const QJsonObject& sheet) {
         QCOMPARE(rows.at(row).toArray().size(), 29);
         for (int column = 0; column < 29; ++column) {
             const readback::SheetCell cell = readback::CellAt(sheet, row, column);
-            const bool right = IsFigureColumn(column)
-                                   ? cell.kind == QLatin1String("number")
-                                   : cell.kind == QLatin1String("text") ||
-                                         cell.kind == QLatin1String("empty");
+            const bool right = IsFigureColumn(column) ? cell.kind == QLatin1String("number")
+                                                      : cell.kind == QLatin1String("text") ||
+                                                            cell.kind == QLatin1String("empty");
             QVERIFY2(right, qPrintable(QStringLiteral("row %1, column %2: %3")
                                            .arg(row)
                                            .arg(column + 1)
