@@ -22,9 +22,13 @@ import csv
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+
+# Against a hang only: a first start of LibreOffice makes its profile.
+LIBREOFFICE_SECONDS = 240
 
 
 def fail(message):
@@ -97,13 +101,22 @@ def read_through_libreoffice(path, import_filter):
         print("read_back.py: LibreOffice (soffice) is not installed", file=sys.stderr)
         sys.exit(77)
     with tempfile.TemporaryDirectory() as scratch:
-        # A profile of its own, so that runs at the same moment never share one.
+        # A profile of its own, so that runs at the same moment never share one,
+        # and a session of its own, so that a time limit ends every process
+        # LibreOffice started, not only the first.
         profile = "file://" + os.path.join(scratch, "profile")
-        done = subprocess.run(
+        office = subprocess.Popen(
             [soffice, "-env:UserInstallation=" + profile, "--headless", "--norestore",
              "--infilter=" + import_filter, "--convert-to", "xlsx:Calc MS Excel 2007 XML",
              "--outdir", os.path.join(scratch, "out"), path],
-            capture_output=True, check=False, timeout=240)
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            output, _ = office.communicate(timeout=LIBREOFFICE_SECONDS)
+        except subprocess.TimeoutExpired:
+            os.killpg(office.pid, signal.SIGKILL)
+            office.communicate()
+            fail("LibreOffice did not convert %s within %d seconds" % (path, LIBREOFFICE_SECONDS))
+        done = subprocess.CompletedProcess(office.args, office.returncode, output, b"")
         converted = os.path.join(scratch, "out",
                                  os.path.splitext(os.path.basename(path))[0] + ".xlsx")
         if done.returncode != 0 or not os.path.exists(converted):
