@@ -9,8 +9,8 @@ namespace hulltable {
 // What one run of Hulltable writes, and its exit status.
 struct Outcome {
     int status = 0;
-    std::string
-        output; // standard output: the whole table (text or workbook), or the help or version text
+    // Standard output: the whole table (text or workbook), or the help or version text.
+    std::string output;
     std::string errors; // standard error: one line when something is wrong
 };
 
