@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QScopeGuard>
+
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -501,10 +504,13 @@ QString DescriptorTarget(qint64 pid, int fd) {
     return error ? QStringLiteral("(closed)") : Q(target.string());
 }
 
-// No display of either kind, and no session type that would make Qt try one.
-void WithoutDisplay(QProcessEnvironment& environment) {
+// No display of either kind, and no session type that would make Qt try one;
+// with `keepDisplay`, DISPLAY stays as this process has it.
+void WithoutDisplay(QProcessEnvironment& environment, bool keepDisplay = false) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "WAYLAND_SOCKET"}) {
-        environment.remove(QString::fromLatin1(name));
+        if (!keepDisplay || std::strcmp(name, "DISPLAY") != 0) {
+            environment.remove(QString::fromLatin1(name));
+        }
     }
 }
 
@@ -559,47 +565,60 @@ void ProgramsTest::noDisplay_data() {
     QTest::addColumn<bool>("ships");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("platform");
-    QTest::addColumn<QString>("display");
+    QTest::addColumn<QByteArray>("display"); // as bytes: it need not be UTF-8
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("line"); // the one line on standard error, or ""
 
     const QString noDisplay =
         QStringLiteral(": cannot open a window: no display (neither DISPLAY nor "
                        "WAYLAND_DISPLAY is set)");
-    QTest::newRow("Ships, no display") << true << QStringList{} << ""
-                                       << "" << 1 << QStringLiteral("Ships") + noDisplay;
-    QTest::newRow("Hullcard 47, no display") << false << QStringList{"47"} << ""
-                                             << "" << 1 << QStringLiteral("Hullcard") + noDisplay;
+    QTest::newRow("Ships, no display")
+        << true << QStringList{} << "" << QByteArray() << 1 << QStringLiteral("Ships") + noDisplay;
+    QTest::newRow("Hullcard 47, no display") << false << QStringList{"47"} << "" << QByteArray()
+                                             << 1 << QStringLiteral("Hullcard") + noDisplay;
     // No X server listens there: the connection is refused.
     QTest::newRow("Ships, display without a server")
-        << true << QStringList{} << ""
-        << ":4711" << 1
+        << true << QStringList{} << "" << QByteArray(":4711") << 1
         << "Ships: cannot open a window: no connection to the display (DISPLAY \":4711\")";
     QTest::newRow("Hullcard 47, display without a server")
-        << false << QStringList{"47"} << ""
-        << ":4711" << 1
+        << false << QStringList{"47"} << "" << QByteArray(":4711") << 1
         << "Hullcard: cannot open a window: no connection to the display (DISPLAY \":4711\")";
+    // The line names the display byte for byte and stays one line: a line
+    // break or a byte that is not UTF-8 shows as \x and two hex digits.
+    QTest::newRow("Ships, DISPLAY with a line break")
+        << true << QStringList{} << "" << QByteArray(":47\n11") << 1
+        << "Ships: cannot open a window: no connection to the display (DISPLAY \":47\\x0a11\")";
+    QTest::newRow("Hullcard 47, DISPLAY with a byte that is not UTF-8")
+        << false << QStringList{"47"} << "" << QByteArray(":47\xff") << 1
+        << "Hullcard: cannot open a window: no connection to the display (DISPLAY \":47\\xff\")";
+    QTest::newRow("Hullcard 47, DISPLAY with a letter in UTF-8")
+        << false << QStringList{"47"} << "" << QByteArray(":47\xc3\x84") << 1
+        << QString::fromUtf8("Hullcard: cannot open a window: no connection to the display "
+                             "(DISPLAY \":47\u00c4\")");
     QTest::newRow("Ships, a window platform that does not exist")
-        << true << QStringList{} << "no-such-platform"
-        << "" << 1
+        << true << QStringList{} << "no-such-platform" << QByteArray() << 1
         << "Ships: cannot open a window: the window platform \"no-such-platform\" could not be "
            "started";
+    QTest::newRow("Hullcard 47, a window platform named with a line break")
+        << false << QStringList{"47"} << "no-such\nplatform" << QByteArray() << 1
+        << "Hullcard: cannot open a window: the window platform \"no-such\\x0aplatform\" could "
+           "not be started";
     // A failure known before the window: its own line instead.
     QTest::newRow("Hullcard 99999, no display")
-        << false << QStringList{"99999"} << ""
-        << "" << 1 << "Hullcard: overflow: the hull number 99999 lies outside -32768 to 32767";
+        << false << QStringList{"99999"} << "" << QByteArray() << 1
+        << "Hullcard: overflow: the hull number 99999 lies outside -32768 to 32767";
     // The silent ends stay silent.
-    QTest::newRow("Hullcard 0, no display") << false << QStringList{"0"} << ""
-                                            << "" << 0 << "";
-    QTest::newRow("Hullcard abc, display without a server") << false << QStringList{"abc"} << ""
-                                                            << ":4711" << 0 << "";
+    QTest::newRow("Hullcard 0, no display")
+        << false << QStringList{"0"} << "" << QByteArray() << 0 << "";
+    QTest::newRow("Hullcard abc, display without a server")
+        << false << QStringList{"abc"} << "" << QByteArray(":4711") << 0 << "";
 }
 
 void ProgramsTest::noDisplay() {
     QFETCH(bool, ships);
     QFETCH(QStringList, arguments);
     QFETCH(QString, platform);
-    QFETCH(QString, display);
+    QFETCH(QByteArray, display);
     QFETCH(int, status);
     QFETCH(QString, line);
 
@@ -607,13 +626,24 @@ void ProgramsTest::noDisplay() {
     folder.writeStandardGame();
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
+    // QProcessEnvironment takes a value only as text (and writes it as
+    // UTF-8), but hands on this process's own variables byte for byte.
+    const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+    const QByteArray ownDisplay = qgetenv("DISPLAY");
+    const auto restoreDisplay = qScopeGuard([&] {
+        if (hadDisplay) {
+            qputenv("DISPLAY", ownDisplay);
+        } else {
+            qunsetenv("DISPLAY");
+        }
+    });
+    if (!display.isEmpty()) {
+        qputenv("DISPLAY", display);
+    }
     Run run(Install(folder, ships ? kShips : kHullcard), arguments, platform, QDir::tempPath(),
             [&](QProcessEnvironment& environment) {
-                WithoutDisplay(environment);
+                WithoutDisplay(environment, !display.isEmpty());
                 environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-                if (!display.isEmpty()) {
-                    environment.insert(QStringLiteral("DISPLAY"), display);
-                }
             });
     QVERIFY(run.started());
     QVERIFY2(run.ends(), "still running");
