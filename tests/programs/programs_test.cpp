@@ -1,8 +1,8 @@
 // Hullcard and Ships as processes. Each test copies the built program into a
 // game folder it writes itself and runs that copy: the programs read the game
-// from their own folder. On the offscreen platform a failure is the line on
-// standard error and exit status 1, and a window that opens keeps the process
-// running until it is killed.
+// from their own folder. On the offscreen and minimal platforms a failure is
+// the line on standard error and exit status 1, and a window that opens keeps
+// the process running until it is killed.
 
 #include "game_folder.h"
 
@@ -273,31 +273,44 @@ void ProgramsTest::hullcardFailures_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QString>("named"); // a path in the folder, or a word
+    QTest::addColumn<QString>("platform");
 
+    const QString offscreen = QStringLiteral("offscreen");
     QTest::newRow("99999 overflows") << QStringList{"99999"} << ""
-                                     << "overflow";
+                                     << "overflow" << offscreen;
     QTest::newRow("-40000 overflows") << QStringList{"-40000"} << ""
-                                      << "overflow";
+                                      << "overflow" << offscreen;
     QTest::newRow("106 beyond the 105 hulls") << QStringList{"106"} << ""
-                                              << "HULLSPEC.DAT";
+                                              << "HULLSPEC.DAT" << offscreen;
     QTest::newRow("hull 47's picture missing") << QStringList{"47"} << "BMP/KAV247.BMP"
-                                               << "BMP/KAV247.BMP";
+                                               << "BMP/KAV247.BMP" << offscreen;
     QTest::newRow("race table missing") << QStringList{"47"} << "TRUEHULL.DAT"
-                                        << "TRUEHULL.DAT";
+                                        << "TRUEHULL.DAT" << offscreen;
     QTest::newRow("race names missing") << QStringList{"47"} << "RACE.NM"
-                                        << "RACE.NM";
+                                        << "RACE.NM" << offscreen;
+    // The minimal platform has no screen to show the failure box on either:
+    // the line alone, and the program ends.
+    const QString minimal = QStringLiteral("minimal");
+    QTest::newRow("race names missing, minimal platform") << QStringList{"47"} << "RACE.NM"
+                                                          << "RACE.NM" << minimal;
+    QTest::newRow("hull 47's picture missing, minimal platform")
+        << QStringList{"47"} << "BMP/KAV247.BMP"
+        << "BMP/KAV247.BMP" << minimal;
+    QTest::newRow("99999 overflows, minimal platform") << QStringList{"99999"} << ""
+                                                       << "overflow" << minimal;
 }
 
 void ProgramsTest::hullcardFailures() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, removed);
     QFETCH(QString, named);
+    QFETCH(QString, platform);
 
     fixture::GameFolder folder;
     WriteStandardGameWithout(folder, removed);
-    Run run(Install(folder, kHullcard), arguments);
+    Run run(Install(folder, kHullcard), arguments, platform);
     QVERIFY(run.started());
-    QVERIFY2(run.ends(), "still running: it opened a window");
+    QVERIFY2(run.ends(), "still running: it opened a window or a failure box");
 
     QVERIFY2(run.exitedNormally() && run.exitCode() == 1, qPrintable(run.describe()));
     const QStringList reported = run.failureLines(QStringLiteral("Hullcard"));
@@ -352,22 +365,28 @@ void ProgramsTest::shipsShowsItsWindow() {
 
 void ProgramsTest::shipsFailures_data() {
     QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("platform");
 
-    QTest::newRow("RACE.NM missing") << "RACE.NM";
-    QTest::newRow("HULLSPEC.DAT missing") << "HULLSPEC.DAT";
-    QTest::newRow("TRUEHULL.DAT missing") << "TRUEHULL.DAT";
-    QTest::newRow("race 1's first picture missing") << "BMP/KAV21.BMP";
+    const QString offscreen = QStringLiteral("offscreen");
+    QTest::newRow("RACE.NM missing") << "RACE.NM" << offscreen;
+    QTest::newRow("HULLSPEC.DAT missing") << "HULLSPEC.DAT" << offscreen;
+    QTest::newRow("TRUEHULL.DAT missing") << "TRUEHULL.DAT" << offscreen;
+    QTest::newRow("race 1's first picture missing") << "BMP/KAV21.BMP" << offscreen;
+    const QString minimal = QStringLiteral("minimal");
+    QTest::newRow("HULLSPEC.DAT missing, minimal platform") << "HULLSPEC.DAT" << minimal;
+    QTest::newRow("race 1's first picture missing, minimal platform") << "BMP/KAV21.BMP" << minimal;
 }
 
 void ProgramsTest::shipsFailures() {
     QFETCH(QString, removed);
+    QFETCH(QString, platform);
 
     fixture::GameFolder folder;
     folder.writeStandardGame();
     folder.remove(removed.toStdString());
-    Run run(Install(folder, kShips), {});
+    Run run(Install(folder, kShips), {}, platform);
     QVERIFY(run.started());
-    QVERIFY2(run.ends(), "still running: it opened a window");
+    QVERIFY2(run.ends(), "still running: it opened a window or a failure box");
 
     QVERIFY2(run.exitedNormally() && run.exitCode() == 1, qPrintable(run.describe()));
     const QStringList reported = run.failureLines(QStringLiteral("Ships"));
