@@ -4,7 +4,9 @@
 // while the card is empty; Ctrl+Shift+C puts the sheet of every hull there,
 // tab-separated and as an HTML table, which Python's csv, sqlite3 and
 // LibreOffice read back cell by cell. Hullcard leaves the clipboard alone
-// and stays open.
+// and stays open. Run once more on a desktop whose key scheme counts
+// Ctrl+Shift+C as copy too: both keys still do their own copy, neither is
+// left silent by the other.
 
 #include "desktop_checks.h"
 #include "read_back.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -64,6 +67,11 @@ private:
 };
 
 void ClipboardTest::initTestCase() {
+    if (qEnvironmentVariableIsSet("SHIPCARD_COPY_KEYS_THEME")) {
+        QVERIFY2(QKeySequence::keyBindings(QKeySequence::Copy)
+                     .contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+                 "the desktop theme with Ctrl+Shift+C as a copy key was not loaded");
+    }
     formkit::InstallFontSubstitutes();
     game_.writeStandardGame();
     game_.writeRaceSlots(ClipboardSlots());
