@@ -1,5 +1,7 @@
 #include "formkit/failure.h"
 
+#include "gamedata/start_advice.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -11,6 +13,7 @@ namespace formkit {
 namespace {
 
 bool gFailed = false;
+bool gStarting = false;
 
 FailureReporter& Reporter() {
     static FailureReporter reporter = ReportToUser;
@@ -108,6 +111,23 @@ void Fail(const QString& message) {
     gFailed = true;
     Reporter()(QCoreApplication::applicationName(), message);
     QCoreApplication::exit(kFailureStatus);
+}
+
+void Fail(const std::exception& error) {
+    const auto* gameError = dynamic_cast<const gamedata::GameDataError*>(&error);
+    if (gameError != nullptr && gStarting) {
+        Fail(ReportText(gamedata::AtStart(*gameError).what()));
+    } else {
+        Fail(ReportText(error.what()));
+    }
+}
+
+StartPhase::StartPhase() {
+    gStarting = true;
+}
+
+StartPhase::~StartPhase() {
+    gStarting = false;
 }
 
 bool HasFailed() {

@@ -45,6 +45,22 @@ FailureReporter SetFailureReporter(FailureReporter reporter);
 // the event loop to end with kFailureStatus.
 void Fail(const QString& message);
 
+// The same for an exception caught in a handler: its message, and while the
+// program starts (a StartPhase lives) a game data error's advice for a start
+// (gamedata::AtStart: a missing data file means a program outside its game
+// folder).
+void Fail(const std::exception& error);
+
+// While one lives, the program is starting: its window is loading. Not
+// nested, and never on more than one thread.
+class StartPhase {
+public:
+    StartPhase();
+    ~StartPhase();
+    StartPhase(const StartPhase&) = delete;
+    StartPhase& operator=(const StartPhase&) = delete;
+};
+
 bool HasFailed();
 
 // Forgets an earlier failure (for tests that run several windows).
@@ -59,7 +75,7 @@ template <typename Handler> void RunHandler(Handler&& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& error) {
-        Fail(ReportText(error.what()));
+        Fail(error);
     }
 }
 
