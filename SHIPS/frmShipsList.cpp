@@ -6,12 +6,12 @@
 #include "formkit/form_layout.h"
 #include "formkit/frame.h"
 #include "formkit/icons.h"
-#include "formkit/picture.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
 #include "shipcard/card_captions.h"
 #include "shipcard/card_colours.h"
 #include "shipcard/card_text.h"
+#include "shipcard/game_picture.h"
 #include "shipcard/hull_table.h"
 #include "shipcard/show_ship.h"
 
@@ -41,33 +41,33 @@ constexpr Twips kLstRace{60, 3540, 1455, 2400};
 
 // clang-format off
 constexpr formkit::BoundLabelRow<ShipsElements> kLabels[] = {
-    {{"lblBeam",      {3660, 780, 1755, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblBeam},
-    {{"lblTorp",      {3660, 1140, 1755, 255}, formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblTorp},
-    {{"lblHull",      {1560, 1500, 3855, 255}, formkit::kYellow, Face::Tnr975}, &ShipsElements::lblHull},
-    {{"Label2",       {60, 1800, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kMass}, nullptr},
-    {{"lblMass",      {1320, 1800, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblMass},
+    {{"lblBeam",      {3660, 780, 1755, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblBeam},
+    {{"lblTorp",      {3660, 1140, 1755, 255}, formkit::kGreen,  Face::Serif}, &ShipsElements::lblTorp},
+    {{"lblHull",      {1560, 1500, 3855, 255}, formkit::kYellow, Face::Serif}, &ShipsElements::lblHull},
+    {{"Label2",       {60, 1800, 1215, 255},   formkit::kSilver, Face::Serif, caption::kMass}, nullptr},
+    {{"lblMass",      {1320, 1800, 675, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblMass},
     {{"lblNumber",    {4140, 1800, 1275, 255}, formkit::kGreen,  Face::WindowDefault}, &ShipsElements::lblNumber},
-    {{"Label5",       {60, 2040, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCargo}, nullptr},
-    {{"lblCargo",     {1320, 2040, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblCargo},
-    {{"Label6",       {60, 2280, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kFuel}, nullptr},
-    {{"lblFuel",      {1320, 2280, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblFuel},
-    {{"Label7",       {60, 2520, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kEngines}, nullptr},
-    {{"lblEngine",    {1320, 2520, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblEngine},
-    {{"Label9",       {60, 2760, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kTech}, nullptr},
-    {{"lblTech",      {1320, 2760, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblTech},
-    {{"Label10",      {60, 3000, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCrew}, nullptr},
-    {{"lblCrew",      {1320, 3000, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblCrew},
-    {{"Label11",      {60, 3240, 1215, 255},   formkit::kSilver, Face::Tnr975, caption::kCost}, nullptr},
-    {{"lblCost",      {1320, 3240, 675, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblCost},
-    {{"Label8",       {1980, 3480, 2115, 255}, formkit::kBlue,   Face::Tnr975, caption::kOres, Qt::AlignHCenter}, nullptr},
-    {{"Label1",       {1980, 3720, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kDuranium}, nullptr},
-    {{"lblEleD",      {3360, 3720, 735, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblEleD},
-    {{"Label3",       {1980, 3960, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kTritanium}, nullptr},
-    {{"lblEleT",      {3360, 3960, 735, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblEleT},
-    {{"Label4",       {1980, 4200, 1335, 255}, formkit::kSilver, Face::Tnr975, caption::kMolybdenum}, nullptr},
-    {{"lblEleM",      {3360, 4200, 735, 255},  formkit::kGreen,  Face::Tnr975}, &ShipsElements::lblEleM},
+    {{"Label5",       {60, 2040, 1215, 255},   formkit::kSilver, Face::Serif, caption::kCargo}, nullptr},
+    {{"lblCargo",     {1320, 2040, 675, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblCargo},
+    {{"Label6",       {60, 2280, 1215, 255},   formkit::kSilver, Face::Serif, caption::kFuel}, nullptr},
+    {{"lblFuel",      {1320, 2280, 675, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblFuel},
+    {{"Label7",       {60, 2520, 1215, 255},   formkit::kSilver, Face::Serif, caption::kEngines}, nullptr},
+    {{"lblEngine",    {1320, 2520, 675, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblEngine},
+    {{"Label9",       {60, 2760, 1215, 255},   formkit::kSilver, Face::Serif, caption::kTech}, nullptr},
+    {{"lblTech",      {1320, 2760, 675, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblTech},
+    {{"Label10",      {60, 3000, 1215, 255},   formkit::kSilver, Face::Serif, caption::kCrew}, nullptr},
+    {{"lblCrew",      {1320, 3000, 675, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblCrew},
+    {{"Label11",      {60, 3240, 1215, 255},   formkit::kSilver, Face::Serif, caption::kCost}, nullptr},
+    {{"lblCost",      {1320, 3240, 675, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblCost},
+    {{"Label8",       {1980, 3480, 2115, 255}, formkit::kBlue,   Face::Serif, caption::kOres, Qt::AlignHCenter}, nullptr},
+    {{"Label1",       {1980, 3720, 1335, 255}, formkit::kSilver, Face::Serif, caption::kDuranium}, nullptr},
+    {{"lblEleD",      {3360, 3720, 735, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblEleD},
+    {{"Label3",       {1980, 3960, 1335, 255}, formkit::kSilver, Face::Serif, caption::kTritanium}, nullptr},
+    {{"lblEleT",      {3360, 3960, 735, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblEleT},
+    {{"Label4",       {1980, 4200, 1335, 255}, formkit::kSilver, Face::Serif, caption::kMolybdenum}, nullptr},
+    {{"lblEleM",      {3360, 4200, 735, 255},  formkit::kGreen,  Face::Serif}, &ShipsElements::lblEleM},
     {{"lblCopyright", {5460, 4020, 3975, 735}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignHCenter, true}, &ShipsElements::lblCopyright},
-    {{"lblCloak",     {1680, 4500, 2415, 255}, formkit::kRed,    Face::Tnr975, caption::kCloak}, &ShipsElements::lblCloak},
+    {{"lblCloak",     {1680, 4500, 2415, 255}, formkit::kRed,    Face::Serif, caption::kCloak}, &ShipsElements::lblCloak},
     {{"lblDetail",    {1560, 4800, 7815, 1155}, formkit::kYellow, Face::WindowDefault, "", Qt::AlignLeft, true}, &ShipsElements::notes},
 };
 // clang-format on
@@ -77,7 +77,7 @@ LabelRow RaceLabel(int race) {
     return {shipcard::RaceLabelName(race),
             {4140, 2100 + (race - 1) * 240, 1275, 255},
             shipcard::kNotAvailable,
-            Face::Tnr975};
+            Face::Serif};
 }
 
 const QString kBanner = QStringLiteral("Orbenar Version 3.5 SHIPS Display\r\n"
@@ -98,7 +98,7 @@ template <typename Handler> void OnSelection(QListWidget* list, Handler handler)
 void LoadRacePicture(QLabel* pictureBox, const std::string& bitmapDir, int pictureNumber,
                      const QString& accessibleName) {
     formkit::ShowPicture(pictureBox,
-                         formkit::LoadPicture(gamedata::PicturePath(bitmapDir, pictureNumber)));
+                         shipcard::LoadPicture(gamedata::PicturePath(bitmapDir, pictureNumber)));
     pictureBox->setAccessibleName(accessibleName);
 }
 
@@ -131,7 +131,6 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
             formkit::AddLabel(this, RaceLabel(race));
     }
     lstRace = formkit::AddList(this, "lstRace", kLstRace);
-    lblCopyright = elements_.lblCopyright;
 
     OnSelection(lstRace, [this] { lstRace_Click(); });
     OnSelection(lstShips, [this] { lstShips_Click(); });
@@ -157,7 +156,7 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
 }
 
 void frmShipsList::Form_Load() {
-    lblCopyright->setText(kBanner);
+    elements_.lblCopyright->setText(kBanner);
     DataDir = gamedata::DataDirOf(programFolder_);
     BitmapDir = gamedata::BitmapDirOf(DataDir, "BMP");
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {

@@ -40,6 +40,8 @@ public:
     // Ctrl+Shift+C: every hull's card, read afresh, as a tab-separated table.
     void CopyHullTableToClipboard() const;
 
+    // The card's elements and the banner.
+    const ShipsElements& elements() const { return elements_; }
     const shipcard::CardElements& card() const { return elements_; }
 
     std::string DataDir;
@@ -55,7 +57,6 @@ public:
     QListWidget* lstShips = nullptr;
     QLabel* imgRace = nullptr;
     QLabel* imgSim = nullptr;
-    QLabel* lblCopyright = nullptr;
 
 private:
     std::string programFolder_;

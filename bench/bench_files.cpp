@@ -6,7 +6,7 @@
 #include "bare_reads.h"
 #include "bench_env.h"
 
-#include "formkit/picture.h"
+#include "shipcard/game_picture.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
@@ -105,7 +105,7 @@ void LoadPictureOurs(benchmark::State& state) {
     const std::vector<std::string> paths = HullPicturePaths();
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(formkit::LoadPicture(paths[next]));
+        benchmark::DoNotOptimize(shipcard::LoadPicture(paths[next]));
         next = (next + 1) % paths.size();
     }
 }

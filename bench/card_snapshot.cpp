@@ -1,6 +1,6 @@
 #include "card_snapshot.h"
 
-#include "formkit/picture.h"
+#include "formkit/form_layout.h"
 #include "shipcard/show_ship.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ships_snapshot.h"
 
-#include "formkit/picture.h"
+#include "formkit/form_layout.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -27,7 +27,7 @@ void SelectFirstQuietly(QListWidget* list) {
 
 ShipsSnapshot TakeSnapshot(const ships::frmShipsList& window) {
     ShipsSnapshot values;
-    values.banner = window.lblCopyright->text();
+    values.banner = window.elements().lblCopyright->text();
     values.dataDir = window.DataDir;
     values.bitmapDir = window.BitmapDir;
     values.raceEntries = EntriesOf(window.lstRace);
@@ -46,7 +46,7 @@ ShipsSnapshot TakeSnapshot(const ships::frmShipsList& window) {
 }
 
 void LoadFromMemory(ships::frmShipsList& window, const ShipsSnapshot& values) {
-    window.lblCopyright->setText(values.banner);
+    window.elements().lblCopyright->setText(values.banner);
     window.DataDir = values.dataDir;
     window.BitmapDir = values.bitmapDir;
     for (const QString& entry : values.raceEntries) {

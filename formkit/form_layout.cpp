@@ -3,6 +3,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 
 namespace formkit {
 
@@ -77,6 +78,11 @@ QLabel* AddPictureBox(QWidget* form, const char* name, const Twips& box) {
     picture->setGeometry(ToPixels(box));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
+}
+
+void ShowPicture(QLabel* pictureBox, const QPixmap& picture) {
+    pictureBox->setPixmap(picture);
+    pictureBox->resize(picture.deviceIndependentSize().toSize());
 }
 
 QListWidget* AddList(QWidget* form, const char* name, const Twips& box) {

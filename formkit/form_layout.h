@@ -12,6 +12,7 @@
 
 class QLabel;
 class QListWidget;
+class QPixmap;
 class QWidget;
 
 namespace formkit {
@@ -61,6 +62,10 @@ void AddLabels(QWidget* form, const BoundLabelRow<Elements> (&rows)[N], Elements
 
 // A picture box: shows a picture at the picture's own size.
 QLabel* AddPictureBox(QWidget* form, const char* name, const Twips& box);
+
+// Shows a picture in a picture box at its own size: the box keeps its
+// top-left corner and takes the picture's width and height.
+void ShowPicture(QLabel* pictureBox, const QPixmap& picture);
 
 // A list of green text on black in the window's default font.
 QListWidget* AddList(QWidget* form, const char* name, const Twips& box);

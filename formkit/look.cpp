@@ -17,7 +17,7 @@ void InstallFontSubstitutes() {
 
 QFont FontOf(Face face) {
     QFont font(face == Face::WindowDefault ? kSansFace : kSerifFace);
-    font.setPointSizeF(face == Face::WindowDefault ? 8.25 : face == Face::Tnr975 ? 9.75 : 12.0);
+    font.setPointSizeF(face == Face::WindowDefault ? 8.25 : face == Face::Serif ? 9.75 : 12.0);
     font.setBold(true);
     return font;
 }

@@ -21,8 +21,8 @@ inline constexpr QRgb kNavy = qRgb(0, 0, 128);
 
 enum class Face {
     WindowDefault, // "MS Sans Serif" 8.25 point bold
-    Tnr975,        // "Times New Roman" 9.75 point bold
-    Tnr12,         // "Times New Roman" 12 point bold
+    Serif,         // "Times New Roman" 9.75 point bold: the card
+    LargeSerif,    // "Times New Roman" 12 point bold: Hullcard's weapons lines
 };
 
 // The game's fonts are found under their free, metric-compatible

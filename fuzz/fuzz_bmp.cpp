@@ -4,8 +4,8 @@
 
 #include "scratch_folder.h"
 
-#include "formkit/picture.h"
 #include "gamedata/game_data_error.h"
+#include "shipcard/game_picture.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::WriteScratchFile(kPicture, data, size);
     try {
-        const QPixmap picture = formkit::LoadPicture(fuzz::ScratchDataDir() + kPicture);
+        const QPixmap picture = shipcard::LoadPicture(fuzz::ScratchDataDir() + kPicture);
         Check(!picture.isNull() && picture.width() <= 8192 && picture.height() <= 8192);
     } catch (const gamedata::GameDataError&) {
         // A picture that cannot be shown is expected.

@@ -1,10 +1,11 @@
 #include "shipcard/show_ship.h"
 
 #include "shipcard/card_colours.h"
+#include "shipcard/game_picture.h"
 #include "shipcard/hull_rules.h"
 
+#include "formkit/form_layout.h"
 #include "formkit/look.h"
-#include "formkit/picture.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
 
@@ -36,7 +37,7 @@ ShownShip ShowShip(const CardElements& elements, const std::string& dataDir,
                              gamedata::RaceNames(dataDir, gamedata::kShortRaceName));
     const std::string picturePath = gamedata::PicturePath(bitmapDir, shown.card.picture);
     PaintCard(elements, shown.card);
-    formkit::ShowPicture(elements.imgShip, formkit::LoadPicture(picturePath));
+    formkit::ShowPicture(elements.imgShip, LoadPicture(picturePath));
     elements.imgShip->show();
     return shown;
 }

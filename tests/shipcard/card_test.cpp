@@ -45,7 +45,7 @@ public:
         int top = 0;
         for (const auto& [name, member] : labels) {
             card.*member = formkit::AddLabel(
-                this, {name, {3000, top, 3000, 255}, formkit::kGreen, Face::Tnr975});
+                this, {name, {3000, top, 3000, 255}, formkit::kGreen, Face::Serif});
             top += 255;
         }
         for (int race = 1; race <= 11; ++race) {
@@ -53,11 +53,11 @@ public:
                 formkit::AddLabel(this, {shipcard::RaceLabelName(race),
                                          {6000, race * 255, 1800, 255},
                                          formkit::kGreen,
-                                         Face::Tnr975});
+                                         Face::Serif});
         }
         if (withNumber) {
             card.lblNumber = formkit::AddLabel(
-                this, {"lblNumber", {0, 0, 900, 255}, formkit::kGreen, Face::Tnr975});
+                this, {"lblNumber", {0, 0, 900, 255}, formkit::kGreen, Face::Serif});
         }
         card.imgShip = formkit::AddPictureBox(
             this, "imgShip", {kPictureCorner.x() * 15, kPictureCorner.y() * 15, 1815, 1455});

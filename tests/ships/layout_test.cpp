@@ -87,7 +87,7 @@ void ShipsLayoutTest::cardElementsAreTheNamedOnes() {
         {card.lblEleM, "lblEleM"},     {card.lblBeam, "lblBeam"},
         {card.lblTorp, "lblTorp"},     {card.lblCloak, "lblCloak"},
         {card.imgShip, "imgShip"},     {card.notes, "lblDetail"},
-        {card.lblNumber, "lblNumber"}, {form.lblCopyright, "lblCopyright"},
+        {card.lblNumber, "lblNumber"}, {form.elements().lblCopyright, "lblCopyright"},
     };
     rows::CheckCardElements(&form, card, elements);
 }

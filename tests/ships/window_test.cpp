@@ -159,7 +159,7 @@ void ShipsWindowTest::loadReadsBannerRacesNamesAndTable() {
     frmShipsList form(folder.folder());
     form.Form_Load();
 
-    QCOMPARE(form.lblCopyright->text(),
+    QCOMPARE(form.elements().lblCopyright->text(),
              QStringLiteral("Orbenar Version 3.5 SHIPS Display\r\n"
                             "Ship card companions, written anew in C++ and Qt\r\n"
                             "Copyright (C) 2026 the ship card team"));

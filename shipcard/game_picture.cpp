@@ -1,4 +1,4 @@
-#include "formkit/picture.h"
+#include "shipcard/game_picture.h"
 
 #include "gamedata/file_bytes.h"
 #include "gamedata/game_data_error.h"
@@ -7,12 +7,11 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
-#include <QLabel>
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace formkit {
+namespace shipcard {
 
 namespace {
 
@@ -58,9 +57,4 @@ QPixmap LoadPicture(const std::string& path) {
     return QPixmap::fromImage(image);
 }
 
-void ShowPicture(QLabel* pictureBox, const QPixmap& picture) {
-    pictureBox->setPixmap(picture);
-    pictureBox->resize(picture.deviceIndependentSize().toSize());
-}
-
-} // namespace formkit
+} // namespace shipcard

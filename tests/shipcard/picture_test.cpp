@@ -1,7 +1,8 @@
 // Game pictures: loading a BMP of any kind, refusing a damaged one, showing one
 // at its size.
 
-#include "formkit/picture.h"
+#include "shipcard/game_picture.h"
+#include "formkit/form_layout.h"
 #include "gamedata/game_data_error.h"
 
 #include "game_folder.h"
@@ -25,7 +26,7 @@ namespace {
 
 std::optional<gamedata::GameDataError> LoadError(const std::string& path) {
     try {
-        formkit::LoadPicture(path);
+        shipcard::LoadPicture(path);
     } catch (const gamedata::GameDataError& error) {
         return error;
     }
@@ -139,7 +140,7 @@ void PictureTest::loadsAtItsOwnSize() {
     const fixture::GameFolder game;
     game.write("BMP/KAV9.BMP", fixture::BmpBytes(width, height, 200, 10, 30));
 
-    const QPixmap picture = formkit::LoadPicture(game.pathOf("BMP/KAV9.BMP"));
+    const QPixmap picture = shipcard::LoadPicture(game.pathOf("BMP/KAV9.BMP"));
 
     QCOMPARE(picture.size(), QSize(width, height));
     const QImage image = picture.toImage();
@@ -309,7 +310,7 @@ void PictureTest::showsEveryKindOfBmp() {
 
     QPixmap picture;
     try {
-        picture = formkit::LoadPicture(game.pathOf("BMP/KAV21.BMP"));
+        picture = shipcard::LoadPicture(game.pathOf("BMP/KAV21.BMP"));
     } catch (const gamedata::GameDataError& error) {
         QFAIL(error.what());
     }
@@ -357,7 +358,7 @@ void PictureTest::sizeBoundByAbsoluteHeight() {
     if (reason.isEmpty()) {
         QPixmap picture;
         try {
-            picture = formkit::LoadPicture(path);
+            picture = shipcard::LoadPicture(path);
         } catch (const gamedata::GameDataError& error) {
             QFAIL(error.what());
         }
@@ -375,7 +376,7 @@ void PictureTest::foundWithoutRegardToCase() {
     const fixture::GameFolder game;
     game.write("bmp/kav7.bmp", fixture::BmpBytes(14, 6, 1, 2, 3));
 
-    const QPixmap picture = formkit::LoadPicture(game.pathOf("BMP/KAV7.BMP"));
+    const QPixmap picture = shipcard::LoadPicture(game.pathOf("BMP/KAV7.BMP"));
 
     QCOMPARE(picture.size(), QSize(14, 6));
 }
@@ -477,12 +478,12 @@ void PictureTest::showPictureKeepsTheCorner() {
     QLabel box;
     box.setGeometry(11, 22, 121, 97);
 
-    formkit::ShowPicture(&box, formkit::LoadPicture(game.pathOf("BMP/KAV1.BMP")));
+    formkit::ShowPicture(&box, shipcard::LoadPicture(game.pathOf("BMP/KAV1.BMP")));
     QCOMPARE(box.geometry(), QRect(11, 22, 40, 30));
     QCOMPARE(box.pixmap().size(), QSize(40, 30));
 
     // A smaller picture shrinks the box again; a taller one grows it.
-    formkit::ShowPicture(&box, formkit::LoadPicture(game.pathOf("BMP/KAV2.BMP")));
+    formkit::ShowPicture(&box, shipcard::LoadPicture(game.pathOf("BMP/KAV2.BMP")));
     QCOMPARE(box.geometry(), QRect(11, 22, 7, 90));
 }
 

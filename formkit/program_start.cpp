@@ -1,0 +1,43 @@
+#include "formkit/program_start.h"
+
+#include "formkit/desktop_id.h"
+#include "formkit/failure.h"
+#include "formkit/gui_start.h"
+#include "formkit/look.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <exception>
+
+namespace formkit {
+
+int RunProgram(int argc, char** argv, const ProgramStart& start) {
+    OpenStandardDescriptors();
+    std::optional<std::string> gameFolder;
+    std::string failure;
+    try {
+        gameFolder = start.decide();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!gameFolder && failure.empty()) {
+        return 0;
+    }
+    const QString failureText = ReportText(failure);
+    const std::unique_ptr<QApplication> application =
+        StartApplication(argc > 0 ? argv[0] : nullptr, start.name, failureText);
+    if (!failure.empty()) {
+        Fail(failureText);
+        return kFailureStatus;
+    }
+    SetDesktopFileNameOf(*gameFolder);
+    InstallFontSubstitutes();
+    const std::unique_ptr<QWidget> window = start.showMainWindow(*gameFolder);
+    if (HasFailed()) {
+        return kFailureStatus;
+    }
+    return QApplication::exec();
+}
+
+} // namespace formkit
