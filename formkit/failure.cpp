@@ -1,7 +1,5 @@
 #include "formkit/failure.h"
 
-#include "gamedata/start_advice.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -13,7 +11,7 @@ namespace formkit {
 namespace {
 
 bool gFailed = false;
-bool gStarting = false;
+StartWording gStartWording = nullptr; // set while the program starts
 
 FailureReporter& Reporter() {
     static FailureReporter reporter = ReportToUser;
@@ -114,20 +112,15 @@ void Fail(const QString& message) {
 }
 
 void Fail(const std::exception& error) {
-    const auto* gameError = dynamic_cast<const gamedata::GameDataError*>(&error);
-    if (gameError != nullptr && gStarting) {
-        Fail(ReportText(gamedata::AtStart(*gameError).what()));
-    } else {
-        Fail(ReportText(error.what()));
-    }
+    Fail(ReportText(gStartWording != nullptr ? gStartWording(error) : error.what()));
 }
 
-StartPhase::StartPhase() {
-    gStarting = true;
+StartPhase::StartPhase(StartWording wording) {
+    gStartWording = wording;
 }
 
 StartPhase::~StartPhase() {
-    gStarting = false;
+    gStartWording = nullptr;
 }
 
 bool HasFailed() {

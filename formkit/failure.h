@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QMessageBox;
@@ -45,17 +46,21 @@ FailureReporter SetFailureReporter(FailureReporter reporter);
 // the event loop to end with kFailureStatus.
 void Fail(const QString& message);
 
-// The same for an exception caught in a handler: its message, and while the
-// program starts (a StartPhase lives) a game data error's advice for a start
-// (gamedata::AtStart: a missing data file means a program outside its game
-// folder).
+// How a failure caught while the program starts is worded, for a program
+// whose errors have a remedy that fits a start only (a file missing at start
+// means a program started in the wrong folder).
+using StartWording = std::string (*)(const std::exception& error);
+
+// The same for an exception caught in a handler: its message, or while a
+// StartPhase lives, its StartWording.
 void Fail(const std::exception& error);
 
-// While one lives, the program is starting: its window is loading. Not
+// While one lives, the program is starting: its window is loading, and
+// failures are worded by `wording` (by their message when it is null). Not
 // nested, and never on more than one thread.
 class StartPhase {
 public:
-    StartPhase();
+    explicit StartPhase(StartWording wording);
     ~StartPhase();
     StartPhase(const StartPhase&) = delete;
     StartPhase& operator=(const StartPhase&) = delete;

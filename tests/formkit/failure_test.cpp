@@ -1,6 +1,5 @@
-// Failures: reported once, and after one no handler runs; a missing data
-// file is said to mean a program outside its game folder only while the
-// program starts.
+// Failures: reported once, and after one no handler runs; worded as the
+// program words a failure at start only while it starts.
 
 #include "formkit/failure.h"
 #include "gamedata/game_data_error.h"
@@ -28,8 +27,8 @@ private slots:
     void noHandlerRunsAfterAFailure();
     void clearFailureLetsHandlersRunAgain();
     void reporterCanBeReplacedAgain();
-    void adviceOfAStart_data();
-    void adviceOfAStart();
+    void wordingOfAStart_data();
+    void wordingOfAStart();
 };
 
 void FailureTest::initTestCase() {
@@ -126,52 +125,40 @@ void FailureTest::reporterCanBeReplacedAgain() {
     QCOMPARE(messages, QStringList{QStringLiteral("back to the first")});
 }
 
-void FailureTest::adviceOfAStart_data() {
-    QTest::addColumn<bool>("starting"); // the handler runs while a StartPhase lives
-    QTest::addColumn<bool>("nested");   // inside another handler, as a list's selection is
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("expected");
+namespace {
 
-    const auto missing = static_cast<int>(gamedata::ErrorKind::Missing);
-    const auto tooShort = static_cast<int>(gamedata::ErrorKind::TooShort);
-    const QString notFound = QStringLiteral(": file not found");
-    const QString advice = QStringLiteral("; the programs read the game's files from their own "
-                                          "folder, so they belong in the game folder");
-    for (const char* file : {"HULLSPEC.DAT", "TRUEHULL.DAT", "RACE.NM", "Race.Nm"}) {
-        const QString path = QStringLiteral("/games/x/") + QLatin1String(file);
-        QTest::addRow("%s missing at start", file)
-            << true << false << missing << path << path + notFound + advice;
-        QTest::addRow("%s missing at start, nested", file)
-            << true << true << missing << path << path + notFound + advice;
-        QTest::addRow("%s missing later", file)
-            << false << false << missing << path << path + notFound;
-    }
-    QTest::newRow("picture missing at start") << true << false << missing << "/games/x/BMP/KAV7.BMP"
-                                              << "/games/x/BMP/KAV7.BMP" + notFound;
-    QTest::newRow("data file too short at start") << true << false << tooShort << "/games/x/RACE.NM"
-                                                  << "/games/x/RACE.NM: file not found";
-    QTest::newRow("a file named like a data file's folder at start")
-        << true << false << missing << "/games/RACE.NM/x"
-        << "/games/RACE.NM/x" + notFound;
+// A program's own wording of a failure at start, as a test can tell it.
+std::string WordedForTheTest(const std::exception& error) {
+    return std::string("at start: ") + error.what();
 }
 
-void FailureTest::adviceOfAStart() {
+} // namespace
+
+void FailureTest::wordingOfAStart_data() {
+    QTest::addColumn<bool>("starting"); // the handler runs while a StartPhase lives
+    QTest::addColumn<bool>("nested");   // inside another handler, as a list's selection is
+    QTest::addColumn<bool>("worded");   // the StartPhase has a wording
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("at start") << true << false << true << "at start: file not found";
+    QTest::newRow("at start, nested") << true << true << true << "at start: file not found";
+    QTest::newRow("at start, no wording") << true << false << false << "file not found";
+    QTest::newRow("after the start") << false << false << true << "file not found";
+}
+
+void FailureTest::wordingOfAStart() {
     QFETCH(bool, starting);
     QFETCH(bool, nested);
-    QFETCH(int, kind);
-    QFETCH(QString, path);
+    QFETCH(bool, worded);
     QFETCH(QString, expected);
-    const auto fail = [&] {
-        throw gamedata::GameDataError(static_cast<gamedata::ErrorKind>(kind), path.toStdString(),
-                                      "file not found");
-    };
+    const auto fail = [] { throw std::runtime_error("file not found"); };
+    const formkit::StartWording wording = worded ? WordedForTheTest : nullptr;
 
     if (starting) {
-        const formkit::StartPhase phase;
+        const formkit::StartPhase phase(wording);
         formkit::RunHandler([&] { nested ? formkit::RunHandler(fail) : fail(); });
     } else {
-        { const formkit::StartPhase ended; }
+        { const formkit::StartPhase ended(wording); }
         formkit::RunHandler(fail);
     }
 

@@ -3,13 +3,14 @@
 // that builds nothing, failures, and the window's frame and layout.
 
 #include "SHIPS/frmShipsList.h"
+#include "SHIPS/modStartup.h"
 #include "SHIPS/ship_entry.h"
 
 #include "game_folder.h"
 #include "ships_checks.h"
 
+#include "formkit/failure.h"
 #include "formkit/look.h"
-#include "formkit/main_window.h"
 #include "shipcard/show_ship.h"
 
 #include <QAccessible>
@@ -667,7 +668,7 @@ void ShipsWindowTest::raceNamesMissingAtStart() {
     checks::WriteTestGame(folder);
     folder.remove("RACE.NM");
 
-    const auto form = formkit::ShowLoadedWindow<frmShipsList>(folder.folder());
+    const auto form = ships::ShowMainWindow(folder.folder());
 
     QVERIFY(formkit::HasFailed());
     QVERIFY(!form->isVisible());
@@ -684,7 +685,7 @@ void ShipsWindowTest::raceNamesVanishBeforeACardChange() {
     expectReports_ = true;
     fixture::GameFolder folder;
     checks::WriteTestGame(folder);
-    const auto form = formkit::ShowLoadedWindow<frmShipsList>(folder.folder());
+    const auto form = ships::ShowMainWindow(folder.folder());
     QVERIFY(form->isVisible());
     CHECK_CARD_SHOWS(*form, 57);
     folder.remove("RACE.NM");
