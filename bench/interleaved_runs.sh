@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # names and commands are filled by the script that sources this
 # Shared by the whole-process timings. Source it, fill the arrays `names` and
 # `commands` (one entry per process to time), then:
 #   run_in_turns ROUNDS RESULTS   runs every command once a round, in turns,

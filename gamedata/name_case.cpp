@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 namespace gamedata {
 
@@ -30,26 +33,50 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+// The names `folder` holds; empty when it cannot be listed.
+std::vector<std::string> ListFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// The listings kept while a ListingsKept lives, by folder.
+std::optional<std::map<std::string, std::vector<std::string>>> gKept;
+
+const std::vector<std::string>& NamesIn(const std::string& folder,
+                                        std::vector<std::string>& fresh) {
+    if (!gKept) {
+        fresh = ListFolder(folder);
+        return fresh;
+    }
+    const auto [kept, listed] = gKept->try_emplace(folder);
+    if (listed) {
+        kept->second = ListFolder(folder);
+    }
+    return kept->second;
+}
+
 // The smallest name in byte order of those in `folder` that differ from
 // `name` only in letter case; the name itself when it has appeared since it
 // was tried; empty when there is none or the folder cannot be listed.
 std::string SmallestOtherSpelling(const std::string& folder, const std::string& name) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr) {
-        return {};
-    }
+    std::vector<std::string> fresh;
     std::string best;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view candidate(entry->d_name);
+    for (const std::string& candidate : NamesIn(folder, fresh)) {
         if (candidate == name) {
-            best = name;
-            break;
+            return name;
         }
         if (SameIgnoringCase(candidate, name) && (best.empty() || candidate < best)) {
             best = candidate;
         }
     }
-    ::closedir(dir);
     return best;
 }
 
@@ -81,6 +108,14 @@ std::string ResolveNameCase(const std::string& path) {
     const std::string folder = start == 0 ? std::string() : ResolveNameCase(path.substr(0, start));
     const std::string found = name == "." || name == ".." ? name : SpellingIn(folder, name);
     return folder + (found.empty() ? name : found) + path.substr(last + 1);
+}
+
+ListingsKept::ListingsKept() {
+    gKept.emplace();
+}
+
+ListingsKept::~ListingsKept() {
+    gKept.reset();
 }
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {

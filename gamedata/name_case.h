@@ -16,9 +16,24 @@ namespace gamedata {
 // Returns the path as it really is on disk; a path that exists as asked comes
 // back unchanged. When some part has no match at all, the parts before it
 // come as they are on disk and the rest as asked, so a missing file is named
-// in the folder that really holds it. Nothing is kept between calls: every
-// answer is what the folders hold at that moment.
+// in the folder that really holds it. Nothing is kept between calls (but
+// while a ListingsKept lives): every answer is what the folders hold at that
+// moment.
 std::string ResolveNameCase(const std::string& path);
+
+// While one lives, a folder that the lookup lists is listed once, and later
+// lookups there use the names it held then. Ships's load alone keeps them:
+// its 130 reads would each list the game folder when its names are in mixed
+// case, and with 3,000 other files there that took its start to 3.5 times
+// that on a folder of exact names (docs/benchmarks.md). The files are still
+// opened and read afresh. Not nested; one thread.
+class ListingsKept {
+public:
+    ListingsKept();
+    ~ListingsKept();
+    ListingsKept(const ListingsKept&) = delete;
+    ListingsKept& operator=(const ListingsKept&) = delete;
+};
 
 // True for the same name in another letter case (ASCII only).
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);

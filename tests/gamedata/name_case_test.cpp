@@ -109,6 +109,7 @@ private slots:
     void listingOnlyForAnotherSpelling();
     void readsOfCheapSpellingsListNothing_data();
     void readsOfCheapSpellingsListNothing();
+    void listingsKeptOnlyWhileAsked();
 };
 
 void NameCaseTest::resolve_data() {
@@ -627,6 +628,38 @@ void NameCaseTest::readsOfCheapSpellingsListNothing() {
     QCOMPARE(gamedata::ReadWholeFile(picture, 100, "picture 1"), fixture::TextBytes("picture"));
 
     QCOMPARE(listings.opened(), QStringList());
+}
+
+// While a ListingsKept lives, each folder is listed once however many names
+// are looked up there, and the files are still read afresh; once it ends,
+// the next lookup lists the folder again and sees what changed.
+void NameCaseTest::listingsKeptOnlyWhileAsked() {
+    const fixture::GameFolder game;
+    for (const char* file : {"Hullspec.Dat", "Race.Nm", "Bmp/Kav1.Bmp", "Bmp/Kav2.Bmp"}) {
+        game.write(file, checks::Bytes(file));
+    }
+    Crowd(game);
+    const std::string pictures = game.pathOf("Bmp");
+    fixture::FolderListings listings({game.folder(), pictures});
+    QVERIFY(listings.watching());
+    const QStringList eachOnce = {Q(game.folder()), Q(pictures)};
+
+    {
+        const gamedata::ListingsKept kept;
+        QCOMPARE(ReadOf(game, "HULLSPEC.DAT"), "Hullspec.Dat");
+        QCOMPARE(ReadOf(game, "BMP/KAV1.BMP"), "Bmp/Kav1.Bmp");
+        Apply(game, "Hullspec.Dat=changed");
+        QCOMPARE(ReadOf(game, "HULLSPEC.DAT"), "changed");
+        QCOMPARE(ReadOf(game, "RACE.NM"), "Race.Nm");
+        QCOMPARE(ReadOf(game, "BMP/KAV2.BMP"), "Bmp/Kav2.Bmp");
+        QCOMPARE(listings.opened(), eachOnce);
+    }
+    Apply(game, "Hullspec.Dat>HullSpec.dat");
+    Apply(game, "Bmp/Kav1.Bmp>Bmp/KAv1.bmp");
+
+    QCOMPARE(ReadOf(game, "HULLSPEC.DAT"), "changed");
+    QCOMPARE(ReadOf(game, "BMP/KAV1.BMP"), "Bmp/Kav1.Bmp");
+    QCOMPARE(listings.opened(), (QStringList{Q(game.folder()), Q(game.folder()), Q(pictures)}));
 }
 
 QTEST_GUILESS_MAIN(NameCaseTest)
