@@ -4,9 +4,9 @@
 # `commands` (one entry per process to time), then:
 #   run_in_turns ROUNDS RESULTS   runs every command once a round, in turns,
 #                                 so a machine that slows down or speeds up
-#                                 weighs on all of them alike; each round
-#                                 starts one command further on, so none
-#                                 always runs after the same one; three more
+#                                 weighs on all of them alike; each round in
+#                                 a new random order, so none always runs
+#                                 right after the same one; three more
 #                                 rounds before the timed ones only warm the
 #                                 caches; appends "INDEX START END" lines
 #                                 (microseconds) to the file RESULTS
@@ -14,10 +14,9 @@
 #                                 milliseconds
 
 run_in_turns() {
-    local rounds=$1 results=$2 round turn i start end
+    local rounds=$1 results=$2 round i start end
     for ((round = 0; round < rounds + 3; ++round)); do
-        for ((turn = 0; turn < ${#commands[@]}; ++turn)); do
-            i=$(((round + turn) % ${#commands[@]}))
+        for i in $(shuf -i "0-$((${#commands[@]} - 1))"); do
             start=$EPOCHREALTIME
             ${commands[$i]} >/dev/null 2>&1
             end=$EPOCHREALTIME

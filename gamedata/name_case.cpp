@@ -82,13 +82,20 @@ std::string SmallestOtherSpelling(const std::string& folder, const std::string& 
 
 // The spelling of `name` in `folder` (which is empty or ends in a
 // separator): as asked, in capitals, in lower case, else from a listing.
-std::string SpellingIn(const std::string& folder, const std::string& name) {
+// A spelling already found absent (`absent`, or an earlier one of the
+// three) is not tried again: each try is a system call, and Hulltable makes
+// 105 reads of one file.
+std::string SpellingIn(const std::string& folder, const std::string& name,
+                       const std::string& absent) {
     std::string upper = name;
     std::transform(upper.begin(), upper.end(), upper.begin(), UpperAscii);
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
-    for (const std::string& spelling : {name, upper, lower}) {
-        if (Exists(folder + spelling)) {
+    const std::string spellings[] = {name, upper, lower};
+    for (const std::string& spelling : spellings) {
+        const bool triedBefore =
+            spelling == absent || std::find(spellings, &spelling, spelling) != &spelling;
+        if (!triedBefore && Exists(folder + spelling)) {
             return spelling;
         }
     }
@@ -105,8 +112,12 @@ std::string ResolveNameCase(const std::string& path) {
     }
     const std::size_t start = path.find_last_of(kSeparator, last) + 1; // 0 when none
     const std::string name = path.substr(start, last + 1 - start);
-    const std::string folder = start == 0 ? std::string() : ResolveNameCase(path.substr(0, start));
-    const std::string found = name == "." || name == ".." ? name : SpellingIn(folder, name);
+    const std::string asked = path.substr(0, start);
+    const std::string folder = start == 0 ? std::string() : ResolveNameCase(asked);
+    // The whole path was just found absent: its last part as asked, when its
+    // folder is as asked too and no separator follows.
+    const std::string absent = folder == asked && last + 1 == path.size() ? name : std::string();
+    const std::string found = name == "." || name == ".." ? name : SpellingIn(folder, name, absent);
     return folder + (found.empty() ? name : found) + path.substr(last + 1);
 }
 
