@@ -6,7 +6,8 @@
 // size); as processes, both programs run, and a damaged copy fails only the
 // program that reads it. In a folder of thousands of other files whose game
 // names are in capitals or in lower case, neither program lists a folder, at
-// start or at a card change.
+// start or at a card change; in mixed case, Ships's load lists each folder
+// once.
 
 #include "bad_game.h"
 #include "run_program.h"
@@ -95,13 +96,31 @@ Shown HullcardShows(const std::string& folder) {
     return {Failures(), {}, form.card().imgShip->pixmap().size(), form.card().lblHull->text()};
 }
 
-// The standard game with every name in lower case or in capitals, and
-// `others` more files beside the game files and beside the pictures, as a
-// player's copied game folder holds turn files and pictures of its own.
-void WriteGameAmongOthers(const fixture::GameFolder& game, bool lowerCase, int others) {
-    const auto name = [lowerCase](const std::string& file) {
-        return lowerCase ? QString::fromStdString(file).toLower().toStdString() : file;
-    };
+enum class NameCase { Capitals, Lower, Mixed };
+
+// `file` (a path in capitals) in that case; mixed: each part's first letter
+// and each letter after a point in capitals, the rest in lower case
+// (Hullspec.Dat, Bmp/Kav1.Bmp).
+std::string InCase(const std::string& file, NameCase nameCase) {
+    QString name = QString::fromStdString(file);
+    if (nameCase != NameCase::Capitals) {
+        name = name.toLower();
+    }
+    if (nameCase == NameCase::Mixed) {
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (i == 0 || name[i - 1] == '/' || name[i - 1] == '.') {
+                name[i] = name[i].toUpper();
+            }
+        }
+    }
+    return name.toStdString();
+}
+
+// The standard game with every name in one case, and `others` more files
+// beside the game files and beside the pictures, as a player's copied game
+// folder holds turn files and pictures of its own.
+void WriteGameAmongOthers(const fixture::GameFolder& game, NameCase nameCase, int others) {
+    const auto name = [nameCase](const std::string& file) { return InCase(file, nameCase); };
     std::vector<fixture::Hull> hulls;
     for (int n = 1; n <= 105; ++n) {
         hulls.push_back(fixture::StandardHull(n));
@@ -132,6 +151,7 @@ private slots:
     void programsRun();
     void cardChangesListNoFolder_data();
     void cardChangesListNoFolder();
+    void mixedCaseLoadListsEachFolderOnce();
 
 private:
     formkit::FailureReporter previous_;
@@ -319,7 +339,7 @@ void LetterCaseTest::cardChangesListNoFolder_data() {
 void LetterCaseTest::cardChangesListNoFolder() {
     QFETCH(bool, lowerCase);
     const fixture::GameFolder game;
-    WriteGameAmongOthers(game, lowerCase, 3000);
+    WriteGameAmongOthers(game, lowerCase ? NameCase::Lower : NameCase::Capitals, 3000);
     const std::string pictures = game.pathOf(lowerCase ? "bmp" : "BMP");
     fixture::FolderListings listings({game.folder(), pictures});
     QVERIFY(listings.watching());
@@ -351,6 +371,25 @@ void LetterCaseTest::cardChangesListNoFolder() {
     QCOMPARE(atStart, QStringList());
     QCOMPARE(atChanges, QStringList());
     QCOMPARE(listings.opened(), QStringList());
+}
+
+// Names in mixed case need a listing each; Ships's load, with its 130 reads,
+// lists the game folder and the picture folder once each, and still shows
+// what the files hold.
+void LetterCaseTest::mixedCaseLoadListsEachFolderOnce() {
+    const fixture::GameFolder game;
+    WriteGameAmongOthers(game, NameCase::Mixed, 300);
+    const std::string pictures = game.pathOf("Bmp");
+    fixture::FolderListings listings({game.folder(), pictures});
+    QVERIFY(listings.watching());
+
+    const Shown ships = ShipsShows(game.folder());
+
+    QCOMPARE(ships.failures, QStringList());
+    QCOMPARE(ships.hull, HullName("HULL 1"));
+    QCOMPARE(ships.ship, Standard(201));
+    QCOMPARE(listings.opened(), (QStringList{QString::fromStdString(game.folder()),
+                                             QString::fromStdString(pictures)}));
 }
 
 QTEST_MAIN(LetterCaseTest)
