@@ -8,8 +8,8 @@
 # program, and, seen from outside with strace, how many times the process
 # opens the game folder or its picture folder for a listing; for Ships also
 # the listings of a card change to every hull of every race after its start
-# (ships_shown --card-changes). The shapes of one count are removed before
-# the next are written.
+# (ships_shown --card-changes); without strace both columns read "-". The
+# shapes of one count are removed before the next are written.
 #
 #     bench/startup_shapes.sh [BUILD_DIR [ROUNDS [N...]]]
 #                             (build, 60 and 3000 30000 100000 by default)
@@ -52,8 +52,12 @@ for count in "${counts[@]}"; do
             folder=$work/shapes/$shape
             names+=("$program $shape")
             commands+=("$path $folder")
-            listed=$(listings "$folder" "$path" "$folder")
-            if [ "$program" = ships_shown ]; then
+            if ! command -v strace >/dev/null; then
+                listed="- -"
+            else
+                listed=$(listings "$folder" "$path" "$folder")
+            fi
+            if [ "$program" = ships_shown ] && [ "$listed" != "- -" ]; then
                 changes=$(listings "$folder" "$path" "$folder" --card-changes)
                 listed="$listed $((changes - listed))"
             fi
