@@ -1,9 +1,9 @@
 // Game pictures: loading a BMP of any kind, refusing a damaged one, showing one
 // at its size.
 
-#include "shipcard/game_picture.h"
 #include "formkit/form_layout.h"
 #include "gamedata/game_data_error.h"
+#include "shipcard/game_picture.h"
 
 #include "game_folder.h"
 #include "overstated_file.h"
