@@ -1,5 +1,5 @@
 // The file layer: each read of ours against a bare POSIX open, pread and
-// close of the same bytes, so the ratio shows what the letter-case lookup,
+// close of the same bytes, so the ratio shows what the letter-case walk,
 // the checks, the decoding and the error texts add. The pictures' pair shows
 // the same for a hull picture, where ours also decodes the BMP into a pixmap.
 
