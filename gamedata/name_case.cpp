@@ -50,14 +50,16 @@ std::vector<std::string> ListFolder(const std::string& folder) {
 // The listings kept while a ListingsKept lives, by folder.
 std::optional<std::map<std::string, std::vector<std::string>>> gKept;
 
+// The names `folder` holds: listed into `fresh`, or while listings are kept,
+// from the folder's first listing.
 const std::vector<std::string>& NamesIn(const std::string& folder,
                                         std::vector<std::string>& fresh) {
     if (!gKept) {
         fresh = ListFolder(folder);
         return fresh;
     }
-    const auto [kept, listed] = gKept->try_emplace(folder);
-    if (listed) {
+    const auto [kept, notYetListed] = gKept->try_emplace(folder);
+    if (notYetListed) {
         kept->second = ListFolder(folder);
     }
     return kept->second;
