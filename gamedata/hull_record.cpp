@@ -57,19 +57,19 @@ std::string HullsHeld(std::uint64_t bytesHeld) {
     return "the file holds " + count + " hulls, 1 to " + count;
 }
 
-const FileAdvice kAdvice{kDataFileMissingAdvice, HullsHeld};
-
 } // namespace
 
 HullRecord LoadHull(const std::string& dataDir, std::int16_t hullNumber) {
     const std::string path = dataDir + kHullFileName;
     if (hullNumber < 1) {
-        throw GameDataError(path, "there is no hull " + std::to_string(hullNumber) +
-                                      "; hull numbers start at 1");
+        throw GameDataError(ErrorKind::OutOfRange, path,
+                            "there is no hull " + std::to_string(hullNumber) +
+                                "; hull numbers start at 1");
     }
+    static const ShortFileAdvice kWhenShort = HullsHeld;
     const std::int64_t offset = (std::int64_t{hullNumber} - 1) * std::int64_t{kHullRecordSize};
-    const std::vector<std::byte> bytes =
-        ReadFileBytes(path, offset, kHullRecordSize, "hull " + std::to_string(hullNumber), kAdvice);
+    const std::vector<std::byte> bytes = ReadFileBytes(
+        path, offset, kHullRecordSize, "hull " + std::to_string(hullNumber), kWhenShort);
     HullRecord record = DecodeHullRecord(std::span<const std::byte, kHullRecordSize>(bytes));
     ApplyNameCorrections(hullNumber, record);
     return record;
@@ -79,7 +79,7 @@ std::vector<HullRecord> LoadAllHulls(const std::string& dataDir) {
     constexpr std::size_t kAllRecords = kHullCount * kHullRecordSize;
     const std::vector<std::byte> bytes =
         ReadFileBytes(dataDir + kHullFileName, 0, kAllRecords,
-                      "all " + std::to_string(kHullCount) + " hulls", kAdvice);
+                      "all " + std::to_string(kHullCount) + " hulls", ShortFileAdvice(HullsHeld));
     const std::span<const std::byte, kAllRecords> all(bytes);
     std::vector<HullRecord> records;
     records.reserve(kHullCount);

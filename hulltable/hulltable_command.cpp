@@ -1,11 +1,11 @@
 #include "hulltable/hulltable_command.h"
 
-#include "gamedata/file_bytes.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
+#include "gamedata/start_advice.h"
 #include "hulltable/workbook.h"
 #include "shipcard/hull_cards.h"
 #include "shipcard/hull_sheet.h"
@@ -86,17 +86,18 @@ std::string GivenFolder(const std::string& argument) {
     std::error_code error;
     const fs::path absolute = fs::absolute(argument, error);
     if (error) {
-        throw gamedata::GameDataError(argument, "cannot find the folder: " + error.message());
+        throw gamedata::GameDataError(gamedata::ErrorKind::Unreadable, argument,
+                                      "cannot find the folder: " + error.message());
     }
     // Folder names are matched without regard to letter case, as the game's
     // own files are.
     const std::string folder = gamedata::ResolveNameCase(absolute.string());
     const fs::file_status status = fs::status(folder, error);
     if (!fs::exists(status)) {
-        throw gamedata::GameDataError(folder, "folder not found");
+        throw gamedata::GameDataError(gamedata::ErrorKind::Missing, folder, "folder not found");
     }
     if (!fs::is_directory(status)) {
-        throw gamedata::GameDataError(folder, "is not a folder");
+        throw gamedata::GameDataError(gamedata::ErrorKind::Unreadable, folder, "is not a folder");
     }
     return folder;
 }
@@ -149,9 +150,10 @@ Outcome RunHulltable(const std::vector<std::string>& arguments, const std::strin
         // A data file missing from a folder named on the command line says
         // that folder is not a game folder; where the program lies has
         // nothing to do with it.
-        if (folder && error.advice() == gamedata::kDataFileMissingAdvice) {
-            return Failure(gamedata::GameDataError(error.path(), error.reason(),
-                                                   "the folder given is not a game folder")
+        if (gamedata::IsMissingDataFile(error)) {
+            return Failure(error
+                               .WithAdvice(folder ? "the folder given is not a game folder"
+                                                  : gamedata::kProgramFolderAdvice)
                                .what());
         }
         return Failure(error.what());

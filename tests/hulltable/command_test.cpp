@@ -248,15 +248,27 @@ void CommandTest::workbookNotOntoATerminal() {
 
 void CommandTest::eachDataFileOpenedOnce_data() {
     QTest::addColumn<QString>("option");
-    QTest::newRow("csv") << "";
-    QTest::newRow("tsv") << "--tsv";
-    QTest::newRow("xlsx") << "--xlsx";
+    QTest::addColumn<bool>("lowerCase");
+    QTest::newRow("csv") << "" << false;
+    QTest::newRow("tsv") << "--tsv" << false;
+    QTest::newRow("xlsx") << "--xlsx" << false;
+    QTest::newRow("csv, names in lower case") << "" << true;
+    QTest::newRow("xlsx, names in lower case") << "--xlsx" << true;
 }
 
 void CommandTest::eachDataFileOpenedOnce() {
     QFETCH(QString, option);
+    QFETCH(bool, lowerCase);
     const fixture::GameFolder game;
     game.writeStandardGame();
+    std::map<std::string, int> once{{"HULLSPEC.DAT", 1}, {"RACE.NM", 1}, {"TRUEHULL.DAT", 1}};
+    if (lowerCase) {
+        once = {{"hullspec.dat", 1}, {"race.nm", 1}, {"truehull.dat", 1}};
+        for (const auto& [lower, count] : once) {
+            fs::rename(game.pathOf(QString::fromStdString(lower).toUpper().toStdString()),
+                       game.pathOf(lower));
+        }
+    }
     QStringList arguments{QString::fromStdString(game.folder())};
     if (!option.isEmpty()) {
         arguments.prepend(option);
@@ -268,7 +280,6 @@ void CommandTest::eachDataFileOpenedOnce() {
 
     QCOMPARE(outcome.status, 0);
     // Each data file opened once, and the game folder never listed.
-    const std::map<std::string, int> once{{"HULLSPEC.DAT", 1}, {"RACE.NM", 1}, {"TRUEHULL.DAT", 1}};
     QCOMPARE(opens, once);
 }
 
