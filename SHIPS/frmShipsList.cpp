@@ -12,7 +12,8 @@
 #include "gamedata/race_names.h"
 #include "shipcard/card_text.h"
 #include "shipcard/game_picture.h"
-#include "shipcard/hull_table.h"
+#include "shipcard/hull_cards.h"
+#include "shipcard/hull_sheet.h"
 #include "shipcard/show_ship.h"
 
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 
@@ -97,7 +99,7 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
     connect(copy, &QShortcut::activated, this, [this] { CopyCardToClipboard(); });
     auto* copyTable = new QShortcut(copyTableKey, this);
     connect(copyTable, &QShortcut::activated, this,
-            [this] { formkit::RunHandler([this] { CopyHullTableToClipboard(); }); });
+            [this] { formkit::RunHandler([this] { CopyHullSheetToClipboard(); }); });
 
     const QRect client = formkit::ToPixels(kClientArea);
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -155,13 +157,16 @@ void frmShipsList::ShowRace() {
 void frmShipsList::CopyCardToClipboard() const {
     const QString text = shipcard::CardAsText(Shown);
     if (!text.isEmpty()) {
-        QGuiApplication::clipboard()->setText(text);
+        QGuiApplication::clipboard()->setMimeData(
+            shipcard::ClipboardData(text, shipcard::CardAsTable(Shown)).release());
     }
 }
 
-void frmShipsList::CopyHullTableToClipboard() const {
-    QGuiApplication::clipboard()->setText(shipcard::FormatHullTable(
-        shipcard::ReadHullTable(DataDir, RaceHulls), shipcard::TableFormat::Tsv));
+void frmShipsList::CopyHullSheetToClipboard() const {
+    QGuiApplication::clipboard()->setMimeData(
+        shipcard::TableClipboardData(
+            shipcard::HullSheet(shipcard::ReadHullCards(DataDir, RaceHulls)))
+            .release());
 }
 
 void frmShipsList::lstShips_Click() {
