@@ -1,16 +1,14 @@
 #include "hulltable/hulltable_command.h"
 
-#include "gamedata/file_bytes.h"
+#include "gamedata/folder_arguments.h"
 #include "gamedata/game_data_error.h"
+#include "gamedata/given_folder.h"
 #include "gamedata/hull_record.h"
-#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "shipcard/hull_table.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace hulltable {
 
@@ -43,72 +41,34 @@ Outcome Failure(const std::string& message) {
     return {kBadFolderStatus, {}, std::string(kProgram) + ": " + message + "\n"};
 }
 
-// The folder named on the command line, as an absolute path, so that every
-// message names the files where they really are looked for.
-std::string GivenFolder(const std::string& argument) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path absolute = fs::absolute(argument, error);
-    if (error) {
-        throw gamedata::GameDataError(argument, "cannot find the folder: " + error.message());
-    }
-    // Folder names are matched without regard to letter case, as the game's
-    // own files are.
-    const std::string folder = gamedata::ResolveNameCase(absolute.string());
-    const fs::file_status status = fs::status(folder, error);
-    if (!fs::exists(status)) {
-        throw gamedata::GameDataError(folder, "folder not found");
-    }
-    if (!fs::is_directory(status)) {
-        throw gamedata::GameDataError(folder, "is not a folder");
-    }
-    return folder;
-}
-
 } // namespace
 
 Outcome RunHulltable(const std::vector<std::string>& arguments, const std::string& version,
                      const std::function<std::string()>& programFolder) {
-    shipcard::TableFormat format = shipcard::TableFormat::Csv;
-    std::optional<std::string> folder;
-    bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument == "--help") {
-            return {0, kHelp, {}};
-        } else if (!optionsEnded && argument == "--version") {
-            return {0, std::string(kProgram) + " " + version + "\n", {}};
-        } else if (!optionsEnded && argument == "--tsv") {
-            format = shipcard::TableFormat::Tsv;
-        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-            return Usage("unknown option " + argument);
-        } else if (folder) {
-            return Usage("one game folder at most, but \"" + *folder + "\" and \"" + argument +
-                         "\" were given");
-        } else if (argument.empty()) {
-            return Usage("the game folder's name is empty");
-        } else {
-            folder = argument;
-        }
+    using Asked = gamedata::FolderArguments::Asked;
+    const gamedata::FolderArguments read = gamedata::ReadFolderArguments(arguments, {"--tsv"});
+    switch (read.asked) {
+    case Asked::Help:
+        return {0, kHelp, {}};
+    case Asked::Version:
+        return {0, std::string(kProgram) + " " + version + "\n", {}};
+    case Asked::Usage:
+        return Usage(read.problem);
+    case Asked::Run:
+        break;
     }
+    const shipcard::TableFormat format =
+        read.flags.empty() ? shipcard::TableFormat::Csv : shipcard::TableFormat::Tsv;
+    const std::optional<std::string>& folder = read.folder;
     try {
         const std::string dataDir =
-            gamedata::DataDirOf(folder ? GivenFolder(*folder) : programFolder());
+            gamedata::DataDirOf(folder ? gamedata::GivenGameFolder(*folder) : programFolder());
         const gamedata::RaceHullTable raceHulls = gamedata::ReadRaceHullTable(dataDir);
         const QByteArray table =
             shipcard::FormatHullTable(shipcard::ReadHullTable(dataDir, raceHulls), format).toUtf8();
         return {0, table.toStdString(), {}};
     } catch (const gamedata::GameDataError& error) {
-        // A data file missing from a folder named on the command line says
-        // that folder is not a game folder; where the program lies has
-        // nothing to do with it.
-        if (folder && error.advice() == gamedata::kDataFileMissingAdvice) {
-            return Failure(gamedata::GameDataError(error.path(), error.reason(),
-                                                   "the folder given is not a game folder")
-                               .what());
-        }
-        return Failure(error.what());
+        return Failure(folder ? gamedata::InGivenFolder(error).what() : error.what());
     }
 }
 
