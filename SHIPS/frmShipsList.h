@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -35,7 +36,8 @@ public:
     void ShowRace();
     void lstShips_Click();
 
-    // Ctrl+C: the card on show, as plain text.
+    // Ctrl+C: the card on show, as plain text and as a picture of the card's
+    // elements as painted, without the lists and the banner.
     void CopyCardToClipboard() const;
     // Ctrl+Shift+C: every hull's card, read afresh, as a tab-separated table.
     void CopyHullTableToClipboard() const;
@@ -61,6 +63,7 @@ public:
 private:
     std::string programFolder_;
     ShipsElements elements_;
+    std::vector<const QWidget*> cardParts_; // every element of the card, captions included
 };
 
 // The selected entry's index, or -1 when nothing is selected.

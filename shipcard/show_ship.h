@@ -9,6 +9,7 @@
 #include <string>
 
 class QLabel;
+class QPixmap;
 
 namespace shipcard {
 
@@ -30,6 +31,10 @@ ShownShip ShowShip(const CardElements& elements, const std::string& dataDir,
 // the cloaking notice and the note. A card that shows no hull leaves them
 // blank.
 void PaintCard(const CardElements& elements, const CardContent& card);
+
+// Shows the hull's picture, as the last step of a card: at its own size,
+// the picture box keeping its top-left corner.
+void ShowCardPicture(const CardElements& elements, const QPixmap& picture);
 
 // Colours a race label light green when the race can build the hull on the
 // card, grey otherwise, and tells a screen reader the same.
