@@ -1,6 +1,7 @@
 #include "formkit/gui_start.h"
 
 #include "formkit/failure.h"
+#include "formkit/session_bus.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -150,6 +151,7 @@ std::unique_ptr<QApplication> StartApplication(const char* programPath,
         ::setenv("TMPDIR", "/dev/null", 1);
     }
 
+    KeepFromStartingSessionBus();
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argumentCount, arguments);
     qInstallMessageHandler(previous);

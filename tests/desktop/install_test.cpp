@@ -14,11 +14,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -68,7 +71,9 @@ QStringList Programs() {
 }
 
 // What the launcher writes for the game folder `folder` (a real path), under
-// a data folder, as paths relative to it; folders included.
+// a data folder, as paths relative to it; folders included. The icon as SVG
+// and as PNGs of 48, 64 and 128 pixels; for a folder whose path holds a %, the
+// link the entry starts.
 QStringList LauncherTree(const QString& folder) {
     const QString id = formkit::DesktopFileName(folder.toStdString());
     QStringList tree{"applications",
@@ -82,11 +87,67 @@ QStringList LauncherTree(const QString& folder) {
                      "man/man6",
                      "metainfo",
                      "metainfo/" + id + ".metainfo.xml"};
+    for (const QString& size :
+         {QStringLiteral("48x48"), QStringLiteral("64x64"), QStringLiteral("128x128")}) {
+        tree << "icons/hicolor/" + size << "icons/hicolor/" + size + "/apps"
+             << "icons/hicolor/" + size + "/apps/" + id + ".png";
+    }
+    if (folder.contains(QLatin1Char('%'))) {
+        const QString game = "shipcard/launch/" + id.section(QLatin1Char('.'), -1);
+        tree << "shipcard"
+             << "shipcard/launch" << game << game + "/Ships";
+    }
     for (const QString& program : Programs()) {
         tree << "man/man6/" + program + ".6";
     }
     tree.sort();
     return tree;
+}
+
+// The program GLib's own loader of menu entries (GDesktopAppInfo, through
+// python3-gi) would start for an entry, as GLib reads its command line;
+// "unloadable" when it drops the entry (it does when it cannot find that
+// program as written).
+QString GLibExecutable(const QString& entry) {
+    const char* const script = R"(
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib
+try:
+    info = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+except TypeError:
+    info = None
+sys.stdout.write(GLib.shell_parse_argv(info.get_commandline())[1][0] if info else "unloadable")
+)";
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, entry});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return "python3-gi failed: " + QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// How far a PNG icon is from its SVG as Qt draws it at that size: the mean
+// difference of every channel, 0 to 255.
+double MeanDifference(const QImage& png, const QString& svg) {
+    QImageReader reader(svg);
+    reader.setScaledSize(png.size());
+    const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
+    const QImage ours = png.convertToFormat(QImage::Format_ARGB32);
+    if (drawn.size() != ours.size()) {
+        return 255;
+    }
+    double sum = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = ours.pixel(x, y);
+            const QRgb b = drawn.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    return sum / (4.0 * ours.width() * ours.height());
 }
 
 // Runs a validator on a file: it must be installed, and accept the file
@@ -335,19 +396,32 @@ void InstallTest::programsGoStraightIntoTheGameFolder() {
 void InstallTest::launcher_data() {
     QTest::addColumn<QString>("folderName");
     QTest::addColumn<QString>("dataHomeSetting"); // XDG_DATA_HOME: "set", "empty" or "unset"
+    QTest::addColumn<QString>("xmlName");         // the metainfo's <name>, as written
 
-    QTest::newRow("blank, quote and letter outside ASCII") << kGameFolderName << "set";
+    QTest::newRow("blank, quote and letter outside ASCII") << kGameFolderName << "set"
+                                                           << "Ships (My \"Fleet\" Ñebula)";
     QTest::newRow("shell characters") << "cash $HOME `tick` back\\slash 'one'"
-                                      << "set";
+                                      << "set"
+                                      << "Ships (cash $HOME `tick` back\\slash 'one')";
     QTest::newRow("percent sign") << "100% fleet"
-                                  << "set";
-    QTest::newRow("XDG_DATA_HOME empty: the home's data folder") << kGameFolderName << "empty";
-    QTest::newRow("XDG_DATA_HOME unset: the home's data folder") << kGameFolderName << "unset";
+                                  << "set"
+                                  << "Ships (100% fleet)";
+    QTest::newRow("XML's own characters") << "a<b&c>"
+                                          << "set"
+                                          << "Ships (a&lt;b&amp;c&gt;)";
+    QTest::newRow("an entity already") << "x&amp;y"
+                                       << "set"
+                                       << "Ships (x&amp;amp;y)";
+    QTest::newRow("XDG_DATA_HOME empty: the home's data folder") << kGameFolderName << "empty"
+                                                                 << "Ships (My \"Fleet\" Ñebula)";
+    QTest::newRow("XDG_DATA_HOME unset: the home's data folder") << kGameFolderName << "unset"
+                                                                 << "Ships (My \"Fleet\" Ñebula)";
 }
 
 void InstallTest::launcher() {
     QFETCH(QString, folderName);
     QFETCH(QString, dataHomeSetting);
+    QFETCH(QString, xmlName);
 
     const QString gameFolder = scratch_.filePath(folderName);
     QVERIFY(QDir().mkpath(gameFolder));
@@ -382,13 +456,27 @@ void InstallTest::launcher() {
     }
     QCOMPARE(Tree(gameFolder), gameFilesBefore);
 
+    // The entry starts the program, or, for a path with a %, a link to it in
+    // the data folder (GLib looks for the program as written, %% and all).
     const QString program = QDir(realFolder).filePath(QStringLiteral("Ships"));
-    const QMap<QString, QString> entry =
-        DesktopEntry(dataHome + QStringLiteral("/applications/") + id + QStringLiteral(".desktop"));
+    const QString started =
+        folderName.contains(QLatin1Char('%'))
+            ? dataHome + "/shipcard/launch/" + id.section(QLatin1Char('.'), -1) + "/Ships"
+            : program;
+    if (started != program) {
+        QCOMPARE(QFileInfo(started).symLinkTarget(), program);
+    }
+    const QString entryFile =
+        dataHome + QStringLiteral("/applications/") + id + QStringLiteral(".desktop");
+    const QMap<QString, QString> entry = DesktopEntry(entryFile);
     QCOMPARE(entry.value(QStringLiteral("Type")), "Application");
     QCOMPARE(StringValue(entry.value(QStringLiteral("Name"))), "Ships (" + folderName + ")");
-    QCOMPARE(ExecArguments(entry.value(QStringLiteral("Exec"))), QStringList{program});
-    QCOMPARE(StringValue(entry.value(QStringLiteral("TryExec"))), program);
+    QCOMPARE(ExecArguments(entry.value(QStringLiteral("Exec"))), QStringList{started});
+    QCOMPARE(StringValue(entry.value(QStringLiteral("TryExec"))), started);
+    // GLib loads the entry, once the program is there.
+    const Finished programs = Install(gameFolder, "programs", environment);
+    QVERIFY2(programs.status == 0, qPrintable(programs.output));
+    QCOMPARE(GLibExecutable(entryFile), started);
     QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), "Ships");
     QCOMPARE(entry.value(QStringLiteral("Icon")), id);
     QFile icon(dataHome + QStringLiteral("/icons/hicolor/scalable/apps/") + id +
@@ -396,10 +484,29 @@ void InstallTest::launcher() {
     QFile ours(QStringLiteral(SHIPCARD_SOURCE_DIR "/formkit/icons/ships.svg"));
     QVERIFY(icon.open(QIODevice::ReadOnly) && ours.open(QIODevice::ReadOnly));
     QCOMPARE(icon.readAll(), ours.readAll());
+    // The bitmaps: PNGs of their size, drawn from that SVG.
+    for (const int size : {48, 64, 128}) {
+        const QString path =
+            QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataHome).arg(size).arg(id);
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        const QImage png = reader.read();
+        QCOMPARE(png.size(), QSize(size, size));
+        QVERIFY(png.hasAlphaChannel());
+        const double difference = MeanDifference(png, ours.fileName());
+        QVERIFY2(difference < 6, qPrintable(QStringLiteral("%1 px: %2").arg(size).arg(difference)));
+        // The control: another of our icons is far from it.
+        const double other =
+            MeanDifference(png, QStringLiteral(SHIPCARD_SOURCE_DIR "/formkit/icons/hullcard.svg"));
+        QVERIFY2(other > 3 * difference,
+                 qPrintable(
+                     QStringLiteral("%1 px: %2 against %3").arg(size).arg(other).arg(difference)));
+    }
 
     const QString metainfo =
         FileText(dataHome + QStringLiteral("/metainfo/") + id + QStringLiteral(".metainfo.xml"));
     QVERIFY2(metainfo.contains("<id>" + id + "</id>"), qPrintable(metainfo));
+    QVERIFY2(metainfo.contains("<name>" + xmlName + "</name>"), qPrintable(metainfo));
     QVERIFY2(metainfo.contains("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"),
              qPrintable(metainfo));
     QVERIFY2(metainfo.contains(QStringLiteral("<release version=\"" SHIPCARD_VERSION "\"")),

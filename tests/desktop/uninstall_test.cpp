@@ -1,14 +1,19 @@
 // scripts/install and scripts/uninstall as a player runs them, from this
-// build: installing into game folders (with and without the launcher, twice,
-// through a symlink, beside other programs' files in the data folder) and
-// uninstalling again leaves every game folder and the data folder exactly as
-// they were; a file the player changed stays; refusals change nothing; the
-// programs go in stripped; an install outside a game folder is warned about.
+// build, in a UTF-8 locale: installing into game folders (with and without
+// the launcher, twice, through a symlink, beside other programs' files in the
+// data folder, on folder names of every kind) and uninstalling again leaves
+// every game folder and the data folder exactly as they were; a file the
+// player changed, or replaced by a link, stays; a link, a folder or a file
+// not ours where the install writes stops it before anything is written, and
+// --force keeps a file not ours aside and puts it back; a damaged or crafted
+// record is never acted on; refusals change nothing; the programs go in
+// stripped; an install outside a game folder is warned about.
 
 #include "folder_snapshot.h"
 #include "formkit/desktop_id.h"
 #include "game_folder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +22,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,12 +77,21 @@ public:
         QCOMPARE(::symlink(latin1_.c_str(), folder(QStringLiteral("N")).toStdString().c_str()), 0);
         environment_ = QProcessEnvironment::systemEnvironment();
         environment_.insert(QStringLiteral("HOME"), home());
+        // A player's locale: bytes that are not UTF-8 are no characters in it.
+        environment_.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment_.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         environment_.remove(QStringLiteral("XDG_DATA_HOME"));
         environment_.remove(QStringLiteral("DESTDIR"));
     }
 
-    // Qt cannot name the Latin-1 folder to remove it.
-    ~Machine() { ::rmdir(latin1_.c_str()); }
+    // Qt cannot name the folders that are not UTF-8 to remove them.
+    ~Machine() {
+        ::rmdir(latin1_.c_str());
+        for (const std::string& folder : byteFolders_) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
@@ -85,6 +103,24 @@ public:
                (name == QLatin1String("L") ? "link to A" : name);
     }
     QString dataHome() const { return dataHome_; }
+
+    // A game folder named by these bytes under games/, with the standard
+    // test game, as a path to give the scripts: the folder itself when its
+    // name is UTF-8, otherwise a symlink to it (a QString cannot hold it).
+    QString makeGame(const QByteArray& name) {
+        const std::string folder = root().toStdString() + "/games/" + name.toStdString();
+        byteFolders_.push_back(folder);
+        if (::mkdir(folder.c_str(), 0755) != 0) {
+            return {};
+        }
+        fixture::WriteStandardGame(folder + '/');
+        const QString asText = QString::fromUtf8(name);
+        if (asText.toUtf8() == name) {
+            return root() + QStringLiteral("/games/") + asText;
+        }
+        const QString link = root() + QStringLiteral("/link to game %1").arg(byteFolders_.size());
+        return ::symlink(folder.c_str(), link.toStdString().c_str()) == 0 ? link : QString();
+    }
 
     // Data folder in XDG_DATA_HOME (made or not); by default ~/.local/share.
     void useDataHome(const QString& path) {
@@ -106,12 +142,17 @@ public:
                 QString::fromLocal8Bit(process.readAllStandardError())};
     }
 
-    // "install A", "install B --launcher", "uninstall L"...
-    Finished step(const QString& text) const {
+    // "install A", "install B --launcher", "uninstall L"... or, for a folder
+    // given by its path, "install" with that path.
+    Finished step(const QString& text, const QString& path = {}) const {
         QStringList words = text.split(QLatin1Char(' '));
         const QString script =
             words.takeFirst() == QLatin1String("install") ? kInstall : kUninstall;
-        words[0] = folder(words[0]);
+        if (path.isEmpty()) {
+            words[0] = folder(words[0]);
+        } else {
+            words.prepend(path);
+        }
         if (script == kInstall) {
             words << QStringLiteral("--build-dir") << kBuildDir;
         }
@@ -128,6 +169,7 @@ public:
 private:
     QTemporaryDir root_;
     std::string latin1_;
+    std::vector<std::string> byteFolders_;
     QString dataHome_ = home() + QStringLiteral("/.local/share");
     QProcessEnvironment environment_;
 };
@@ -151,6 +193,33 @@ void CheckInstalled(const Machine& machine, const QString& name) {
     QVERIFY2(QFileInfo::exists(machine.entryOf(name)), qPrintable(machine.entryOf(name)));
 }
 
+QByteArray Sha256(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The record of a game folder's install: its path in the data folder.
+QString RecordOf(const Machine& machine, const QString& name) {
+    const QByteArray real = QFileInfo(machine.folder(name)).canonicalFilePath().toUtf8();
+    return machine.dataHome() + QStringLiteral("/shipcard/installs/") +
+           QString::fromLatin1(Sha256(real).left(16)) + QStringLiteral(".list");
+}
+
+// The paths under the machine's root that are in `after` and not in `before`.
+QStringList Added(const badinput::Snapshot& before, const badinput::Snapshot& after) {
+    QStringList added;
+    for (const auto& [path, item] : after) {
+        if (!before.contains(path)) {
+            added << QString::fromStdString(path);
+        }
+    }
+    return added;
+}
+
 } // namespace
 
 class UninstallTest : public QObject {
@@ -159,6 +228,17 @@ class UninstallTest : public QObject {
 private slots:
     void installThenUninstall_data();
     void installThenUninstall();
+    void everyFolderName_data();
+    void everyFolderName();
+    void nothingWrittenWhereSomethingIsInTheWay_data();
+    void nothingWrittenWhereSomethingIsInTheWay();
+    void forceKeepsAFileNotOursAndPutsItBack_data();
+    void forceKeepsAFileNotOursAndPutsItBack();
+    void damagedRecordIsNeverActedOn_data();
+    void damagedRecordIsNeverActedOn();
+    void damagedRecordOfAnotherFolderIsLeftAlone();
+    void linkWhereAFileWasInstalledStays_data();
+    void linkWhereAFileWasInstalledStays();
     void changedFileStays();
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
@@ -229,6 +309,323 @@ void UninstallTest::installThenUninstall() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
+// Whatever bytes a folder's name holds (a line break aside, which is refused),
+// the programs go into exactly that folder, and out again: nothing written
+// beside it, the data folder as before.
+void UninstallTest::everyFolderName_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("launcher"); // a menu entry needs UTF-8 text
+
+    QTest::newRow("a blank at the end") << QByteArray("orbenar ") << true;
+    QTest::newRow("a tab at the end") << QByteArray("orbenar\t") << true;
+    QTest::newRow("blanks and a tab at both ends") << QByteArray(" \t orbenar \t ") << true;
+    QTest::newRow("only blanks") << QByteArray("   ") << true;
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9") << false;
+    QTest::newRow("Latin-1 at the end, before a blank") << QByteArray("Ørbit caf\xe9 ") << false;
+    QTest::newRow("a percent sign") << QByteArray("100% fleet") << true;
+    QTest::newRow("two percent signs") << QByteArray("%%f %u") << true;
+    QTest::newRow("XML's own characters") << QByteArray("a<b&c>") << true;
+    QTest::newRow("control characters") << QByteArray("a\x01\x1b[31mb\x7f") << true;
+    QTest::newRow("a carriage return") << QByteArray("orbenar\r") << true;
+    QTest::newRow("CMake's characters") << QByteArray("a;b ${HOME} @x@ #z \\n") << true;
+    QTest::newRow("a dash first") << QByteArray("-orbenar") << true;
+    QTest::newRow("quotes and a backslash") << QByteArray("\"q\" 'q' `q` \\") << true;
+    QTest::newRow("a tab inside") << QByteArray("or\tbenar") << true;
+}
+
+void UninstallTest::everyFolderName() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, launcher);
+
+    Machine machine;
+    const QString game = machine.makeGame(name);
+    QVERIFY(!game.isEmpty());
+    const badinput::Snapshot before = ContentOf(machine.root());
+    const std::string real = machine.root().toStdString() + "/games/" + name.toStdString();
+
+    const Finished install = machine.step(launcher ? "install --launcher" : "install", game);
+    QVERIFY2(install.status == 0, qPrintable(install.output + install.errors));
+    QVERIFY2(install.errors.isEmpty(), qPrintable(install.errors));
+    for (const QString& program : Programs()) {
+        const std::string path = real + '/' + program.toStdString();
+        QVERIFY2(::access(path.c_str(), X_OK) == 0, path.c_str());
+    }
+    // Nothing else in the games: no folder beside it with its name trimmed.
+    QStringList added = Added(before, ContentOf(machine.root()));
+    added.erase(std::remove_if(added.begin(), added.end(),
+                               [](const QString& path) { return path.startsWith("home/"); }),
+                added.end());
+    QCOMPARE(added.size(), Programs().size());
+
+    const Finished uninstall = machine.step(QStringLiteral("uninstall"), game);
+    QVERIFY2(uninstall.status == 0, qPrintable(uninstall.output + uninstall.errors));
+    QVERIFY2(uninstall.errors.isEmpty(), qPrintable(uninstall.errors));
+    const QString difference = badinput::SnapshotDifference(before, ContentOf(machine.root()));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// A link (to a folder, to a file, to nothing), a folder or another kind of
+// file where a program or a launcher file goes, or a file that is not ours:
+// the install stops, naming it, and writes nothing at all.
+void UninstallTest::nothingWrittenWhereSomethingIsInTheWay_data() {
+    QTest::addColumn<QString>("place"); // under the machine's root
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("message");
+
+    const QString ships = QStringLiteral("games/A/Ships");
+    const QString manual = QStringLiteral("home/.local/share/man/man6/Hullcard.6");
+    QTest::newRow("Ships a link to a folder holding a file Ships")
+        << ships << "link to folder" << false << "a symbolic link";
+    QTest::newRow("Hullcard a link to a file") << "games/A/Hullcard"
+                                               << "link to file" << false << "a symbolic link";
+    QTest::newRow("Hulltable a link to nothing") << "games/A/Hulltable"
+                                                 << "dangling link" << false << "a symbolic link";
+    QTest::newRow("Ships a folder") << ships << "folder" << false << "a folder stands";
+    QTest::newRow("Ships a FIFO") << ships << "fifo" << false << "not a plain file";
+    QTest::newRow("Ships a file not ours") << ships << "file" << false << "--force";
+    QTest::newRow("a link, with --force") << ships << "link to file" << true << "a symbolic link";
+    QTest::newRow("a folder, with --force") << ships << "folder" << true << "a folder stands";
+    QTest::newRow("a manual page a link") << manual << "link to file" << false << "a symbolic link";
+    QTest::newRow("a manual page not ours") << manual << "file" << false << "--force";
+    QTest::newRow("the data folder a file") << "home/.local"
+                                            << "file" << false << "not a folder";
+}
+
+void UninstallTest::nothingWrittenWhereSomethingIsInTheWay() {
+    QFETCH(QString, place);
+    QFETCH(QString, what);
+    QFETCH(bool, force);
+    QFETCH(QString, message);
+
+    Machine machine;
+    const QString path = machine.root() + '/' + place;
+    const QString elsewhere = machine.root() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere) && QDir().mkpath(QFileInfo(path).path()));
+    // A file of the player's own, of the same name, where a link points.
+    WriteText(elsewhere + '/' + QFileInfo(path).fileName(), "the player's own\n");
+    if (what == QLatin1String("link to folder")) {
+        QVERIFY(QFile::link(elsewhere, path));
+    } else if (what == QLatin1String("link to file")) {
+        QVERIFY(QFile::link(elsewhere + '/' + QFileInfo(path).fileName(), path));
+    } else if (what == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/gone"), path));
+    } else if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (what == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(path.toStdString().c_str(), 0644), 0);
+    } else {
+        WriteText(path, "the player's own\n");
+    }
+    const badinput::Snapshot before = ContentOf(machine.root());
+
+    const Finished install =
+        machine.step(force ? "install A --launcher --force" : "install A --launcher");
+    QCOMPARE(install.status, 1);
+    QVERIFY2(install.errors.contains(QLatin1String("nothing was installed")) &&
+                 install.errors.contains(path + ": ") && install.errors.contains(message),
+             qPrintable(install.errors));
+    const QString difference = badinput::SnapshotDifference(before, ContentOf(machine.root()));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// --force replaces a file not ours, keeps it in the data folder, and the
+// uninstall puts it back, also when another game folder's install shares
+// the place (a manual page) and goes last.
+void UninstallTest::forceKeepsAFileNotOursAndPutsItBack_data() {
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("in with --force, out")
+        << QStringList{"install A --launcher --force", "uninstall A"};
+    QTest::newRow("in with --force, in again without it, out")
+        << QStringList{"install A --launcher --force", "install A --launcher", "uninstall A"};
+    QTest::newRow("another game folder shares the manual and goes last") << QStringList{
+        "install A --launcher --force", "install B --launcher", "uninstall A", "uninstall B"};
+    QTest::newRow("another game folder shares the manual and goes first") << QStringList{
+        "install A --launcher --force", "install B --launcher", "uninstall B", "uninstall A"};
+}
+
+void UninstallTest::forceKeepsAFileNotOursAndPutsItBack() {
+    QFETCH(QStringList, steps);
+
+    Machine machine;
+    const QString ships = machine.folder(QStringLiteral("A")) + QStringLiteral("/Ships");
+    const QString manual = machine.dataHome() + QStringLiteral("/man/man6/Ships.6");
+    WriteText(ships, "#!/bin/sh\necho the player's own Ships\n");
+    QCOMPARE(::chmod(ships.toStdString().c_str(), 0700), 0);
+    WriteText(manual, ".TH SHIPS 6 \"another game's\"\n");
+    const badinput::Snapshot before = ContentOf(machine.root());
+
+    for (const QString& step : steps) {
+        const Finished finished = machine.step(step);
+        QVERIFY2(finished.status == 0, qPrintable(step + ": " + finished.output + finished.errors));
+        QVERIFY2(finished.errors.isEmpty(), qPrintable(step + ": " + finished.errors));
+        if (step.contains(QLatin1String("--force"))) {
+            QVERIFY2(finished.output.contains("Kept: " + ships) &&
+                         finished.output.contains("Kept: " + manual),
+                     qPrintable(finished.output));
+            // Ours in its place: a program, and our manual page.
+            QVERIFY(FileBytes(ships).startsWith("\x7f"
+                                                "ELF"));
+            QCOMPARE(FileBytes(manual),
+                     FileBytes(kBuildDir + QStringLiteral("/desktop/man/man6/Ships.6")));
+        }
+    }
+    const QString difference = badinput::SnapshotDifference(before, ContentOf(machine.root()));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// A record cut short, with a line that is no record's, or edited to name a
+// file or folder the install could not have written: uninstall names it and
+// removes nothing at all; a later install says so, goes on and records
+// afresh; nothing outside what the installs wrote is ever removed.
+void UninstallTest::damagedRecordIsNeverActedOn_data() {
+    QTest::addColumn<QString>("damage");
+
+    QTest::newRow("a file line without its checksum") << "no checksum";
+    QTest::newRow("cut short") << "cut short";
+    QTest::newRow("a zero byte") << "zero byte";
+    QTest::newRow("a line of no kind") << "no kind";
+    QTest::newRow("line 1 names another folder") << "other folder";
+    QTest::newRow("crafted: a file of the player's") << "player's file";
+    QTest::newRow("crafted: a file of the game") << "game file";
+    QTest::newRow("crafted: through ..") << "dot dot";
+    QTest::newRow("crafted: an empty folder of the player's") << "player's folder";
+}
+
+void UninstallTest::damagedRecordIsNeverActedOn() {
+    QFETCH(QString, damage);
+
+    Machine machine;
+    const QString victim = machine.home() + QStringLiteral("/notes.txt");
+    const QString emptyFolder = machine.home() + QStringLiteral("/empty");
+    WriteText(victim, "the player's notes\n");
+    QVERIFY(QDir().mkpath(emptyFolder));
+    const badinput::Snapshot beforeInstall = ContentOf(machine.root());
+    QCOMPARE(machine.step(QStringLiteral("install A --launcher")).status, 0);
+
+    const QString record = RecordOf(machine, QStringLiteral("A"));
+    QByteArray text = FileBytes(record);
+    QVERIFY(text.startsWith("folder\t"));
+    const QString gameFile = machine.folder(QStringLiteral("A")) + QStringLiteral("/HULLSPEC.DAT");
+    const auto fileLine = [](const QString& path) {
+        return "file\t" + Sha256(FileBytes(path)) + '\t' + path.toUtf8() + '\n';
+    };
+    if (damage == QLatin1String("no checksum")) {
+        const qsizetype at = text.indexOf("\nfile\t") + 6;
+        text.remove(at, 64);
+    } else if (damage == QLatin1String("cut short")) {
+        text.chop(5);
+    } else if (damage == QLatin1String("zero byte")) {
+        text.insert(text.indexOf("\nfile\t") + 3, '\0');
+    } else if (damage == QLatin1String("no kind")) {
+        text += "remove\t" + victim.toUtf8() + '\n';
+    } else if (damage == QLatin1String("other folder")) {
+        text.replace(machine.folder(QStringLiteral("A")).toUtf8() + '\n',
+                     machine.folder(QStringLiteral("B")).toUtf8() + '\n');
+    } else if (damage == QLatin1String("player's file")) {
+        text += fileLine(victim);
+    } else if (damage == QLatin1String("game file")) {
+        text += fileLine(gameFile);
+    } else if (damage == QLatin1String("dot dot")) {
+        const QString through =
+            machine.dataHome() + QStringLiteral("/man/man6/../../../../notes.txt");
+        text += "file\t" + Sha256(FileBytes(victim)) + '\t' + through.toUtf8() + '\n';
+    } else {
+        text += "dir\t" + emptyFolder.toUtf8() + '\n';
+    }
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+    file.close();
+    const badinput::Snapshot damaged = ContentOf(machine.root());
+
+    const Finished uninstall = machine.step(QStringLiteral("uninstall A"));
+    QCOMPARE(uninstall.status, 1);
+    QVERIFY2(uninstall.errors.contains(record + ": a damaged record") &&
+                 uninstall.errors.contains(QLatin1String("nothing was removed")),
+             qPrintable(uninstall.errors));
+    const QString untouched = badinput::SnapshotDifference(damaged, ContentOf(machine.root()));
+    QVERIFY2(untouched.isEmpty(), qPrintable(untouched));
+
+    // Installing again works: the damaged record is named and replaced.
+    const Finished again = machine.step(QStringLiteral("install A --launcher"));
+    QVERIFY2(again.status == 0, qPrintable(again.output + again.errors));
+    QVERIFY2(again.errors.contains(record + ": a damaged record"), qPrintable(again.errors));
+    const Finished out = machine.step(QStringLiteral("uninstall A"));
+    QVERIFY2(out.status == 0 && out.errors.isEmpty(), qPrintable(out.output + out.errors));
+    // Every file is as before the first install; only folders it made may
+    // be left, empty, as the damaged record that named them was ignored.
+    const badinput::Snapshot after = ContentOf(machine.root());
+    for (const auto& [path, item] : beforeInstall) {
+        QVERIFY2(after.contains(path) && after.at(path) == item, path.c_str());
+    }
+    for (const QString& added : Added(beforeInstall, after)) {
+        QVERIFY2(QFileInfo(machine.root() + '/' + added).isDir(), qPrintable(added));
+    }
+}
+
+// Another game folder's damaged record is named and counts as none: this
+// folder installs and uninstalls.
+void UninstallTest::damagedRecordOfAnotherFolderIsLeftAlone() {
+    Machine machine;
+    QCOMPARE(machine.step(QStringLiteral("install B --launcher")).status, 0);
+    const QString record = RecordOf(machine, QStringLiteral("B"));
+    QByteArray text = FileBytes(record);
+    text.chop(1);
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+    file.close();
+
+    const Finished install = machine.step(QStringLiteral("install A --launcher"));
+    QVERIFY2(install.status == 0, qPrintable(install.output + install.errors));
+    QVERIFY2(install.errors.contains(record + ": a damaged record"), qPrintable(install.errors));
+    CheckInstalled(machine, QStringLiteral("A"));
+    const Finished uninstall = machine.step(QStringLiteral("uninstall A"));
+    QCOMPARE(uninstall.status, 0);
+    QVERIFY(!QFileInfo::exists(machine.entryOf(QStringLiteral("A"))));
+    QVERIFY(!QFileInfo::exists(machine.folder(QStringLiteral("A")) + QStringLiteral("/Ships")));
+    QVERIFY(QFileInfo::exists(machine.entryOf(QStringLiteral("B"))));
+    QCOMPARE(FileBytes(record), text);
+}
+
+// A link put where an installed file was is not followed: the link and what
+// it points to stay, and the uninstall names it, a link to nothing too.
+void UninstallTest::linkWhereAFileWasInstalledStays_data() {
+    QTest::addColumn<QString>("program"); // the file replaced: a program, or "entry"
+    QTest::addColumn<bool>("dangling");
+
+    QTest::newRow("Ships a link to a copy of it") << "Ships" << false;
+    QTest::newRow("Hullcard a link to nothing") << "Hullcard" << true;
+    QTest::newRow("the menu entry a link to a copy of it") << "entry" << false;
+    QTest::newRow("the menu entry a link to nothing") << "entry" << true;
+}
+
+void UninstallTest::linkWhereAFileWasInstalledStays() {
+    QFETCH(QString, program);
+    QFETCH(bool, dangling);
+
+    Machine machine;
+    QCOMPARE(machine.step(QStringLiteral("install A --launcher")).status, 0);
+    const QString installed = program == QLatin1String("entry")
+                                  ? machine.entryOf(QStringLiteral("A"))
+                                  : machine.folder(QStringLiteral("A")) + '/' + program;
+    // The copy has the content installed: a link followed would remove it.
+    const QString copy = machine.root() + QStringLiteral("/copy of it");
+    QVERIFY(QFile::rename(installed, copy));
+    QVERIFY(QFile::link(dangling ? machine.root() + QStringLiteral("/gone") : copy, installed));
+    const QByteArray content = FileBytes(copy);
+
+    const Finished uninstall = machine.step(QStringLiteral("uninstall A"));
+    QCOMPARE(uninstall.status, 0);
+    QVERIFY2(uninstall.errors.contains(installed + ": a symbolic link") &&
+                 uninstall.errors.contains(dangling ? "which is not there" : "left in place"),
+             qPrintable(uninstall.errors));
+    QVERIFY(QFileInfo(installed).isSymLink());
+    QCOMPARE(FileBytes(copy), content);
+}
+
 // An entry the player edited after the install is theirs now: it stays, and
 // uninstalling says so; everything else goes.
 void UninstallTest::changedFileStays() {
@@ -286,6 +683,10 @@ void UninstallTest::refusalsChangeNothing_data() {
     QTest::newRow("launcher for a folder whose path is not UTF-8")
         << QStringList{} << "install" << QStringList{"{folder N}", "--launcher"} << 1
         << "not UTF-8";
+    QTest::newRow("install into a folder whose name holds a line break")
+        << QStringList{} << "install" << QStringList{"{folder A}\nB"} << 1 << "line break";
+    QTest::newRow("uninstall a folder whose name holds a line break")
+        << QStringList{} << "uninstall" << QStringList{"{folder A}\nB"} << 1 << "line break";
     QTest::newRow("install --help")
         << QStringList{} << "install" << QStringList{"--help"} << 0 << "";
     QTest::newRow("uninstall --help")
@@ -303,7 +704,6 @@ void UninstallTest::refusalsChangeNothing() {
     for (const QString& step : steps) {
         QCOMPARE(machine.step(step).status, 0);
     }
-    const badinput::Snapshot before = ContentOf(machine.root());
     static const QRegularExpression folderName(QStringLiteral("\\{folder (\\w)\\}"));
     const auto withFolders = [&](QString text) {
         for (QRegularExpressionMatch match = folderName.match(text); match.hasMatch();
@@ -315,7 +715,11 @@ void UninstallTest::refusalsChangeNothing() {
     QStringList expanded;
     for (const QString& argument : arguments) {
         expanded << withFolders(argument);
+        if (argument.contains(QLatin1Char('\n'))) {
+            QVERIFY(QDir().mkpath(expanded.last())); // there, yet refused
+        }
     }
+    const badinput::Snapshot before = ContentOf(machine.root());
 
     const Finished finished =
         machine.run(script == QLatin1String("install") ? kInstall : kUninstall, expanded);

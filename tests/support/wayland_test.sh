@@ -13,7 +13,7 @@ start_headless_weston() {
     # the end is no leak of the programs'.
     suppress_leaks_in libdbus-1.so libwayland-client.so libEGL
 
-    export XDG_RUNTIME_DIR=$scratch/runtime HOME=$scratch/home LC_ALL=C.UTF-8
+    export XDG_RUNTIME_DIR=${scratch:?make_scratch first}/runtime HOME=$scratch/home LC_ALL=C.UTF-8
     mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME" || fail "cannot make the session folders"
     weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
         >"$scratch/weston.log" 2>&1 &

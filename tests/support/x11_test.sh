@@ -70,7 +70,7 @@ run_under_xvfb() {
 enter_x11_session() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export HOME="$1/home" XDG_RUNTIME_DIR="$1/runtime" LC_ALL=C.UTF-8
-    mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 }
 
 window_of() {
