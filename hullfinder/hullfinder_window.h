@@ -1,0 +1,85 @@
+#pragma once
+
+#include "hullfinder/hull_catalogue.h"
+#include "hullfinder/hull_filter.h"
+#include "shipcard/card_elements.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace hullfinder {
+
+class HullFilterProxy;
+class HullListModel;
+
+// The one window of Hullfinder: the filters, the table of every hull, and
+// beside it the card of the current hull as Hullcard paints it. It follows
+// the desktop's theme, scale and fonts; only the card is the game's black.
+class HullfinderWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `gameFolder` is where the game files lie; `folderGiven` says that it
+    // was named on the command line, so that a missing file is reported as
+    // a folder that is not a game folder.
+    explicit HullfinderWindow(std::string gameFolder, bool folderGiven = false,
+                              QWidget* parent = nullptr);
+    ~HullfinderWindow() override;
+
+    // Reads the game folder; a failure is thrown (a GameDataError).
+    void Form_Load();
+
+    // The filters as the controls are set.
+    HullFilter filterShown() const;
+    // The hull of the current row, or 0.
+    int currentHull() const;
+    // The card painted beside the table.
+    const shipcard::CardElements& card() const { return card_; }
+    QWidget* cardArea() const { return cardArea_; }
+
+    QTableView* table() const { return table_; }
+    HullFilterProxy* shownHulls() const { return proxy_; }
+    HullListModel* hulls() const { return model_; }
+    QLineEdit* search() const { return search_; }
+    QComboBox* race() const { return race_; }
+    QCheckBox* cloakOnly() const { return cloakOnly_; }
+    QSpinBox* techUpTo() const { return techUpTo_; }
+    QLabel* count() const { return count_; }
+
+private:
+    void buildControls();
+    void applyFilter();
+    void showCurrentCard();
+    void showCount();
+
+    std::string gameFolder_;
+    bool folderGiven_;
+    std::string dataDir_;
+    std::string bitmapDir_;
+    gamedata::RaceNameList raceNames_{};
+
+    HullListModel* model_ = nullptr;
+    HullFilterProxy* proxy_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QComboBox* race_ = nullptr;
+    QCheckBox* cloakOnly_ = nullptr;
+    QSpinBox* techUpTo_ = nullptr;
+    QLabel* count_ = nullptr;
+    QTableView* table_ = nullptr;
+    QWidget* cardArea_ = nullptr;
+    shipcard::CardElements card_;
+};
+
+// The window's title: "Hullfinder – " and the game folder's own name.
+QString WindowTitleOf(const std::string& gameFolder);
+
+} // namespace hullfinder
