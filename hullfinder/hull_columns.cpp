@@ -40,6 +40,21 @@ QString Heading(Column column) {
     return QString::fromLatin1(kHeadings[static_cast<std::size_t>(column)]);
 }
 
+QString ShortHeading(Column column) {
+    switch (column) {
+    case Column::Engines:
+        return QStringLiteral("Eng.");
+    case Column::Duranium:
+        return QStringLiteral("Dur.");
+    case Column::Tritanium:
+        return QStringLiteral("Trit.");
+    case Column::Molybdenum:
+        return QStringLiteral("Moly.");
+    default:
+        return Heading(column);
+    }
+}
+
 bool IsNumberColumn(Column column) {
     return column != Column::Name && column != Column::Cloak && column != Column::Special &&
            column != Column::Builders;

@@ -32,7 +32,12 @@ enum class Column {
 };
 inline constexpr int kColumnCount = static_cast<int>(Column::Builders) + 1;
 
+// The column's name, as copies of the table write it.
 QString Heading(Column column);
+
+// The column's heading on screen: the name, or a short form of a long one
+// ("Dur." for Duranium), so that every column fits beside the card.
+QString ShortHeading(Column column);
 
 // True for the columns that hold a number, which sort as numbers.
 bool IsNumberColumn(Column column);

@@ -71,8 +71,12 @@ QVariant HullListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        return Heading(static_cast<Column>(section));
+    const auto column = static_cast<Column>(section);
+    if (role == Qt::DisplayRole) {
+        return ShortHeading(column);
+    }
+    if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
+        return Heading(column);
     }
     return {};
 }

@@ -24,7 +24,7 @@ public:
     static constexpr int kHullRole = Qt::UserRole + 1; // the hull number
 
     // The height of the pictures beside the names, in pixels.
-    static constexpr int kThumbnailHeight = 24;
+    static constexpr int kThumbnailHeight = 20;
 
     // Loads a hull's full picture by its picture number; an empty pixmap when
     // it cannot (the table shows no picture then).

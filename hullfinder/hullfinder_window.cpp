@@ -6,13 +6,18 @@
 #include "gamedata/given_folder.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
+#include "hullfinder/compare_window.h"
+#include "hullfinder/comparison.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
+#include "hullfinder/text_table.h"
+#include "shipcard/card_clipboard.h"
 #include "shipcard/game_picture.h"
 #include "shipcard/hullcard_card.h"
 #include "shipcard/show_ship.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -21,7 +26,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -31,11 +38,12 @@ namespace hullfinder {
 
 namespace {
 
-// The widest a text column opens; its whole text is in the cell's tool tip.
-constexpr int kTextColumnWidth = 160;
-// The size the window opens at, when the screen has room: the table's
-// columns up to Cloak and the card beside them on a 1366 by 768 screen.
-constexpr QSize kOpeningSize(1340, 700);
+// The widest the name column and the two note columns open; the whole text
+// is in the cell's tool tip.
+constexpr int kTextColumnWidth[2] = {120, 64};
+// The size the window opens at, when the screen has room: every column of
+// the table and the card beside it, within a 1366 by 768 screen.
+constexpr QSize kOpeningSize(1366, 720);
 
 } // namespace
 
@@ -55,15 +63,7 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, bool folderGiven, QWi
     : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), folderGiven_(folderGiven) {
     setObjectName(QStringLiteral("Hullfinder"));
     setWindowTitle(WindowTitleOf(gameFolder_));
-    model_ = new HullListModel(
-        [this](std::int16_t picture) {
-            try {
-                return shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, picture));
-            } catch (const gamedata::GameDataError&) {
-                return QPixmap();
-            }
-        },
-        this);
+    model_ = new HullListModel([this](std::int16_t picture) { return pictureOf(picture); }, this);
     proxy_ = new HullFilterProxy(model_, this);
     buildControls();
 
@@ -72,6 +72,14 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, bool folderGiven, QWi
 }
 
 HullfinderWindow::~HullfinderWindow() = default;
+
+QPixmap HullfinderWindow::pictureOf(std::int16_t picture) const {
+    try {
+        return shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, picture));
+    } catch (const gamedata::GameDataError&) {
+        return {};
+    }
+}
 
 void HullfinderWindow::buildControls() {
     search_ = new QLineEdit(this);
@@ -100,6 +108,13 @@ void HullfinderWindow::buildControls() {
     count_->setObjectName(QStringLiteral("count"));
     count_->setAccessibleName(QStringLiteral("Hulls on show"));
 
+    compare_ = new QPushButton(QStringLiteral("&Compare"), this);
+    compare_->setObjectName(QStringLiteral("compare"));
+    compare_->setAccessibleName(QStringLiteral("Compare"));
+    compare_->setToolTip(
+        QStringLiteral("Select two to eight hulls, then compare them (Ctrl+Return)"));
+    compare_->setEnabled(false);
+
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("hulls"));
     table_->setAccessibleName(QStringLiteral("Hulls"));
@@ -113,8 +128,11 @@ void HullfinderWindow::buildControls() {
     table_->setWordWrap(false);
     table_->setIconSize(
         QSize(HullListModel::kThumbnailHeight * 2, HullListModel::kThumbnailHeight));
-    table_->verticalHeader()->setDefaultSectionSize(std::max(
-        table_->verticalHeader()->defaultSectionSize(), HullListModel::kThumbnailHeight + 4));
+    // Rows as high as a line of text or a picture, whichever is higher.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setMinimumSectionSize(1);
+    table_->verticalHeader()->setDefaultSectionSize(
+        std::max(table_->fontMetrics().height(), HullListModel::kThumbnailHeight) + 4);
 
     cardArea_ = new QWidget(this);
     cardArea_->setObjectName(QStringLiteral("card"));
@@ -137,6 +155,7 @@ void HullfinderWindow::buildControls() {
     filters->addSpacing(8);
     filters->addWidget(count_);
     filters->addStretch(1);
+    filters->addWidget(compare_);
 
     auto* cardColumn = new QVBoxLayout;
     cardColumn->addWidget(cardArea_);
@@ -147,13 +166,16 @@ void HullfinderWindow::buildControls() {
     body->addLayout(cardColumn);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    body->setSpacing(6);
     layout->addLayout(filters);
     layout->addLayout(body, 1);
 
     setTabOrder(search_, race_);
     setTabOrder(race_, cloakOnly_);
     setTabOrder(cloakOnly_, techUpTo_);
-    setTabOrder(techUpTo_, table_);
+    setTabOrder(techUpTo_, compare_);
+    setTabOrder(compare_, table_);
 
     connect(search_, &QLineEdit::textChanged, this, &HullfinderWindow::applyFilter);
     connect(race_, &QComboBox::currentIndexChanged, this, &HullfinderWindow::applyFilter);
@@ -161,6 +183,10 @@ void HullfinderWindow::buildControls() {
     connect(techUpTo_, &QSpinBox::valueChanged, this, &HullfinderWindow::applyFilter);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &HullfinderWindow::showCurrentCard);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HullfinderWindow::enableCompare);
+    connect(compare_, &QPushButton::clicked, this, &HullfinderWindow::compareSelected);
+    addShortcuts();
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, &HullfinderWindow::showCount);
     connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &HullfinderWindow::showCount);
     connect(proxy_, &QAbstractItemModel::modelReset, this, &HullfinderWindow::showCount);
@@ -198,12 +224,7 @@ void HullfinderWindow::Form_Load() {
     model_->setCards(std::move(catalogue.cards));
     proxy_->setFilter(filterShown());
 
-    QHeaderView* header = table_->horizontalHeader();
-    table_->resizeColumnsToContents();
-    for (const Column column : {Column::Name, Column::Special, Column::Builders}) {
-        const int section = static_cast<int>(column);
-        header->resizeSection(section, std::min(header->sectionSize(section), kTextColumnWidth));
-    }
+    fitColumns();
     if (proxy_->rowCount() > 0) {
         table_->setCurrentIndex(proxy_->index(0, 0));
     }
@@ -232,6 +253,120 @@ void HullfinderWindow::applyFilter() {
     }
     showCurrentCard();
     showCount();
+}
+
+void HullfinderWindow::addShortcuts() {
+    const auto add = [this](const QKeySequence& keys, QWidget* on, Qt::ShortcutContext context,
+                            auto handler) {
+        auto* shortcut = new QShortcut(keys, on);
+        shortcut->setContext(context);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_F), this, Qt::WindowShortcut, [this] {
+        search_->setFocus(Qt::ShortcutFocusReason);
+        search_->selectAll();
+    });
+    add(QKeySequence(Qt::Key_Escape), search_, Qt::WidgetShortcut, [this] { search_->clear(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Return), this, Qt::WindowShortcut,
+        [this] { compareSelected(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Enter), this, Qt::WindowShortcut,
+        [this] { compareSelected(); });
+    add(QKeySequence::Copy, table_, Qt::WidgetShortcut, [this] { copyCard(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, Qt::WindowShortcut,
+        [this] { copyRowsOnShow(); });
+}
+
+std::vector<int> HullfinderWindow::selectedHulls() const {
+    QModelIndexList rows = table_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<int> hulls;
+    for (const QModelIndex& row : rows) {
+        hulls.push_back(row.data(HullListModel::kHullRole).toInt());
+    }
+    return hulls;
+}
+
+void HullfinderWindow::enableCompare() {
+    const auto chosen = static_cast<int>(table_->selectionModel()->selectedRows().size());
+    compare_->setEnabled(chosen >= kFewestCompared && chosen <= kMostCompared);
+}
+
+void HullfinderWindow::compareSelected() {
+    const std::vector<int> hulls = selectedHulls();
+    const auto chosen = static_cast<int>(hulls.size());
+    if (chosen < kFewestCompared || chosen > kMostCompared) {
+        return;
+    }
+    std::vector<shipcard::CardContent> cards;
+    for (const int hull : hulls) {
+        cards.push_back(model_->cardAt(model_->rowOfHull(hull)));
+    }
+    if (compareWindow_ == nullptr) {
+        compareWindow_ =
+            new CompareWindow([this](std::int16_t picture) { return pictureOf(picture); }, this);
+        compareWindow_->resize(std::min(1000, 160 + 170 * chosen), 640);
+    }
+    compareWindow_->showComparison(Compare(cards));
+    compareWindow_->show();
+    compareWindow_->raise();
+    compareWindow_->activateWindow();
+}
+
+void HullfinderWindow::copyCard() const {
+    const int row = model_->rowOfHull(currentHull());
+    if (row < 0) {
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(
+        shipcard::CardMimeData(model_->cardAt(row), cardArea_->grab().toImage()).release());
+}
+
+void HullfinderWindow::copyRowsOnShow() const {
+    TextTable rows;
+    for (int column = 0; column < kColumnCount; ++column) {
+        rows.headings << Heading(static_cast<Column>(column));
+    }
+    for (int row = 0; row < proxy_->rowCount(); ++row) {
+        const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
+        const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
+        QStringList cells;
+        for (int column = 0; column < kColumnCount; ++column) {
+            cells << CellText(card, static_cast<Column>(column));
+        }
+        rows.rows.push_back(cells);
+    }
+    QGuiApplication::clipboard()->setMimeData(TableMimeData(rows).release());
+}
+
+void HullfinderWindow::fitColumns() {
+    // Each column as wide as its widest text and no wider, the pictures
+    // beside the names included; the long texts open narrower, whole in
+    // their tool tips.
+    QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics cells(table_->font());
+    const QFontMetrics headings(header->font());
+    const int padding =
+        2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
+    for (int section = 0; section < kColumnCount; ++section) {
+        const auto column = static_cast<Column>(section);
+        int width = headings.horizontalAdvance(ShortHeading(column));
+        for (const shipcard::CardContent& card : model_->cards()) {
+            width = std::max(width, cells.horizontalAdvance(CellText(card, column)));
+        }
+        if (column == Column::Name) {
+            width += table_->iconSize().width() + 4;
+        }
+        if (column == Column::Hull) {
+            // The first order's sort mark stands beside the heading.
+            width += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+        }
+        if (column == Column::Name || column == Column::Special || column == Column::Builders) {
+            width = std::min(width,
+                             kTextColumnWidth[section == static_cast<int>(Column::Name) ? 0 : 1]);
+        }
+        header->resizeSection(section, width + padding);
+    }
 }
 
 void HullfinderWindow::showCount() {

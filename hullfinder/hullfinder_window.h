@@ -18,6 +18,7 @@ class QTableView;
 
 namespace hullfinder {
 
+class CompareWindow;
 class HullFilterProxy;
 class HullListModel;
 
@@ -54,11 +55,27 @@ public:
     QCheckBox* cloakOnly() const { return cloakOnly_; }
     QSpinBox* techUpTo() const { return techUpTo_; }
     QLabel* count() const { return count_; }
+    QPushButton* compareButton() const { return compare_; }
+    // The compare window, once opened.
+    CompareWindow* compareWindow() const { return compareWindow_; }
+
+    // The hulls of the selected rows, in the order on show.
+    std::vector<int> selectedHulls() const;
+    // Ctrl+Return, the Compare button: two to eight selected rows side by side.
+    void compareSelected();
+    // Ctrl+C in the table: the current hull's card as text and as a picture.
+    void copyCard() const;
+    // Ctrl+Shift+C: the rows on show, as filtered and sorted, as TSV and HTML.
+    void copyRowsOnShow() const;
 
 private:
     void buildControls();
     void applyFilter();
     void showCurrentCard();
+    void fitColumns();
+    void addShortcuts();
+    void enableCompare();
+    QPixmap pictureOf(std::int16_t picture) const;
     void showCount();
 
     std::string gameFolder_;
@@ -74,7 +91,9 @@ private:
     QCheckBox* cloakOnly_ = nullptr;
     QSpinBox* techUpTo_ = nullptr;
     QLabel* count_ = nullptr;
+    QPushButton* compare_ = nullptr;
     QTableView* table_ = nullptr;
+    CompareWindow* compareWindow_ = nullptr;
     QWidget* cardArea_ = nullptr;
     shipcard::CardElements card_;
 };
