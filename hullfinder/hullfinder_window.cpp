@@ -1,11 +1,14 @@
 #include "hullfinder/hullfinder_window.h"
 
+#include "formkit/failure.h"
 #include "formkit/form_layout.h"
 #include "formkit/look.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/given_folder.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
+#include "gamedata/race_hull_table.h"
+#include "gamedata/race_names.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
 #include "hullfinder/hull_filter_proxy.h"
@@ -19,6 +22,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +36,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -65,6 +72,16 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, bool folderGiven, QWi
     setWindowTitle(WindowTitleOf(gameFolder_));
     model_ = new HullListModel([this](std::int16_t picture) { return pictureOf(picture); }, this);
     proxy_ = new HullFilterProxy(model_, this);
+    watcher_ = new QFileSystemWatcher(this);
+    reloadSoon_ = new QTimer(this);
+    reloadSoon_->setSingleShot(true);
+    // Long enough for a writer to finish a file, short enough to show a
+    // change within a second.
+    reloadSoon_->setInterval(250);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, reloadSoon_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadSoon_,
+            qOverload<>(&QTimer::start));
+    connect(reloadSoon_, &QTimer::timeout, this, &HullfinderWindow::reload);
     buildControls();
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -165,9 +182,23 @@ void HullfinderWindow::buildControls() {
     body->addWidget(table_, 1);
     body->addLayout(cardColumn);
 
+    failureBar_ = new QLabel(this);
+    failureBar_->setObjectName(QStringLiteral("failureBar"));
+    failureBar_->setAccessibleName(QStringLiteral("Reload failed"));
+    failureBar_->setWordWrap(true);
+    failureBar_->setTextFormat(Qt::PlainText);
+    failureBar_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    failureBar_->setFrameShape(QFrame::StyledPanel);
+    failureBar_->setMargin(6);
+    failureBar_->setAutoFillBackground(true);
+    failureBar_->setBackgroundRole(QPalette::ToolTipBase);
+    failureBar_->setForegroundRole(QPalette::ToolTipText);
+    failureBar_->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     body->setSpacing(6);
+    layout->addWidget(failureBar_);
     layout->addLayout(filters);
     layout->addLayout(body, 1);
 
@@ -195,41 +226,126 @@ void HullfinderWindow::buildControls() {
 
 void HullfinderWindow::Form_Load() {
     dataDir_ = gamedata::DataDirOf(gameFolder_);
-    Catalogue catalogue;
+    showCatalogue(readCatalogue(), true);
+    watchGameFiles();
+}
+
+Catalogue HullfinderWindow::readCatalogue() const {
     try {
-        catalogue = ReadCatalogue(dataDir_);
+        return ReadCatalogue(dataDir_);
     } catch (const gamedata::GameDataError& error) {
         if (folderGiven_) {
             throw gamedata::InGivenFolder(error);
         }
         throw;
     }
-    bitmapDir_ = gamedata::BitmapDirOf(dataDir_, "bmp");
+}
 
+void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
+    bitmapDir_ = gamedata::BitmapDirOf(dataDir_, "bmp");
+    const int currentHullBefore = currentHull();
+    const std::vector<int> selectedBefore = selectedHulls();
     {
         const QSignalBlocker blockRace(race_);
         const QSignalBlocker blockTech(techUpTo_);
-        race_->clear();
-        race_->addItem(QStringLiteral("Every race"));
-        for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-            race_->addItem(
-                QString::fromStdU16String(catalogue.raceNames[static_cast<std::size_t>(race)])
-                    .trimmed());
+        if (race_->count() == 0) {
+            race_->addItem(QStringLiteral("Every race"));
+            for (int race = 1; race <= gamedata::kRaceCount; ++race) {
+                race_->addItem(QString());
+            }
         }
+        for (int race = 1; race <= gamedata::kRaceCount; ++race) {
+            race_->setItemText(
+                race, QString::fromStdU16String(catalogue.raceNames[static_cast<std::size_t>(race)])
+                          .trimmed());
+        }
+        // The tech level stays where it was set, within the new range; at the
+        // highest it follows the highest.
+        const bool atHighest = first || techUpTo_->value() == techUpTo_->maximum();
         const TechRange levels = TechLevelsOf(catalogue.cards);
         techUpTo_->setRange(levels.lowest, levels.highest);
-        techUpTo_->setValue(levels.highest);
+        if (atHighest) {
+            techUpTo_->setValue(levels.highest);
+        }
     }
     raceNames_ = catalogue.raceNames;
     model_->setCards(std::move(catalogue.cards));
     proxy_->setFilter(filterShown());
-
-    fitColumns();
-    if (proxy_->rowCount() > 0) {
-        table_->setCurrentIndex(proxy_->index(0, 0));
+    if (first) {
+        fitColumns();
     }
+    restoreRows(currentHullBefore, selectedBefore);
     showCount();
     showCurrentCard();
+}
+
+void HullfinderWindow::restoreRows(int current, const std::vector<int>& selected) {
+    const auto shownRowOf = [this](int hull) {
+        const int row = model_->rowOfHull(hull);
+        return row < 0 ? QModelIndex() : proxy_->mapFromSource(model_->index(row, 0));
+    };
+    QModelIndex currentRow = shownRowOf(current);
+    if (!currentRow.isValid() && proxy_->rowCount() > 0) {
+        currentRow = proxy_->index(0, 0);
+    }
+    QItemSelectionModel* selection = table_->selectionModel();
+    if (currentRow.isValid()) {
+        selection->setCurrentIndex(currentRow,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    QItemSelection rows;
+    for (const int hull : selected) {
+        const QModelIndex row = shownRowOf(hull);
+        if (row.isValid()) {
+            rows.select(row, row);
+        }
+    }
+    if (!rows.isEmpty()) {
+        selection->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void HullfinderWindow::watchGameFiles() {
+    // The folder tells of files replaced, added or removed; each game file
+    // of changes written into it. A file replaced is watched afresh after
+    // every reload.
+    const QString folder = QString::fromStdString(dataDir_);
+    if (!watcher_->directories().contains(folder)) {
+        watcher_->addPath(folder);
+    }
+    const QString pictures = QString::fromStdString(bitmapDir_);
+    if (QFileInfo(pictures).isDir() && !watcher_->directories().contains(pictures)) {
+        watcher_->addPath(pictures);
+    }
+    QStringList files;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files)) {
+        const QString name = entry.fileName().toUpper();
+        if (name == QLatin1String(gamedata::kHullFileName) ||
+            name == QLatin1String(gamedata::kRaceHullFileName) ||
+            name == QLatin1String(gamedata::kRaceNamesFileName)) {
+            files << entry.filePath();
+        }
+    }
+    if (!watcher_->files().isEmpty()) {
+        watcher_->removePaths(watcher_->files());
+    }
+    if (!files.isEmpty()) {
+        watcher_->addPaths(files);
+    }
+}
+
+void HullfinderWindow::reload() {
+    try {
+        showCatalogue(readCatalogue(), false);
+        failureBar_->hide();
+        failureBar_->clear();
+    } catch (const gamedata::GameDataError& error) {
+        failureBar_->setText(QStringLiteral("The game files could not be read again; the table "
+                                            "shows them as they were. ") +
+                             formkit::ReportText(error.what()));
+        failureBar_->show();
+    }
+    watchGameFiles();
 }
 
 HullFilter HullfinderWindow::filterShown() const {
@@ -274,6 +390,7 @@ void HullfinderWindow::addShortcuts() {
     add(QKeySequence::Copy, table_, Qt::WidgetShortcut, [this] { copyCard(); });
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, Qt::WindowShortcut,
         [this] { copyRowsOnShow(); });
+    add(QKeySequence(Qt::Key_F5), this, Qt::WindowShortcut, [this] { reload(); });
 }
 
 std::vector<int> HullfinderWindow::selectedHulls() const {

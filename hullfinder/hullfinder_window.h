@@ -10,6 +10,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFileSystemWatcher;
+class QTimer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,8 +38,16 @@ public:
                               QWidget* parent = nullptr);
     ~HullfinderWindow() override;
 
-    // Reads the game folder; a failure is thrown (a GameDataError).
+    // Reads the game folder and watches its files; a failure is thrown (a
+    // GameDataError).
     void Form_Load();
+
+    // F5, and a game file changed: reads the folder again, keeping the
+    // current hull, the selection and the filters. When that fails the last
+    // table stays on show under a bar that names the file and the cause,
+    // until a reload succeeds.
+    void reload();
+    QLabel* failureBar() const { return failureBar_; }
 
     // The filters as the controls are set.
     HullFilter filterShown() const;
@@ -73,6 +83,10 @@ private:
     void applyFilter();
     void showCurrentCard();
     void fitColumns();
+    Catalogue readCatalogue() const;
+    void showCatalogue(Catalogue catalogue, bool first);
+    void restoreRows(int current, const std::vector<int>& selected);
+    void watchGameFiles();
     void addShortcuts();
     void enableCompare();
     QPixmap pictureOf(std::int16_t picture) const;
@@ -86,6 +100,9 @@ private:
 
     HullListModel* model_ = nullptr;
     HullFilterProxy* proxy_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* reloadSoon_ = nullptr;
+    QLabel* failureBar_ = nullptr;
     QLineEdit* search_ = nullptr;
     QComboBox* race_ = nullptr;
     QCheckBox* cloakOnly_ = nullptr;
