@@ -1,5 +1,7 @@
 #include "hullfinder/hull_list_model.h"
 
+#include "hullfinder/short_header.h"
+
 #include <algorithm>
 
 namespace hullfinder {
@@ -72,11 +74,11 @@ QVariant HullListModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     const auto column = static_cast<Column>(section);
-    if (role == Qt::DisplayRole) {
-        return ShortHeading(column);
-    }
-    if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
         return Heading(column);
+    }
+    if (role == ShortHeader::kShortHeadingRole) {
+        return ShortHeading(column);
     }
     return {};
 }

@@ -13,6 +13,7 @@
 #include "hullfinder/comparison.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
+#include "hullfinder/short_header.h"
 #include "hullfinder/text_table.h"
 #include "shipcard/card_clipboard.h"
 #include "shipcard/game_picture.h"
@@ -47,7 +48,7 @@ namespace {
 
 // The widest the name column and the two note columns open; the whole text
 // is in the cell's tool tip.
-constexpr int kTextColumnWidth[2] = {120, 64};
+constexpr int kTextColumnWidth[2] = {110, 64};
 // The size the window opens at, when the screen has room: every column of
 // the table and the card beside it, within a 1366 by 768 screen.
 constexpr QSize kOpeningSize(1366, 720);
@@ -135,7 +136,10 @@ void HullfinderWindow::buildControls() {
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("hulls"));
     table_->setAccessibleName(QStringLiteral("Hulls"));
+    table_->setHorizontalHeader(new ShortHeader(table_));
     table_->setModel(proxy_);
+    // Tab leaves the table for the next control; the arrows move inside it.
+    table_->setTabKeyNavigation(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
