@@ -2,6 +2,7 @@
 
 #include "formkit/failure.h"
 #include "formkit/form_layout.h"
+#include "formkit/icons.h"
 #include "formkit/look.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/given_folder.h"
@@ -71,6 +72,7 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, bool folderGiven, QWi
     : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), folderGiven_(folderGiven) {
     setObjectName(QStringLiteral("Hullfinder"));
     setWindowTitle(WindowTitleOf(gameFolder_));
+    setWindowIcon(formkit::HullfinderIcon());
     model_ = new HullListModel([this](std::int16_t picture) { return pictureOf(picture); }, this);
     proxy_ = new HullFilterProxy(model_, this);
     watcher_ = new QFileSystemWatcher(this);
