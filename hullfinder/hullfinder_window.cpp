@@ -106,7 +106,6 @@ void HullfinderWindow::buildControls() {
     search_->setObjectName(QStringLiteral("search"));
     search_->setAccessibleName(QStringLiteral("Search"));
     search_->setPlaceholderText(QStringLiteral("Search names and special notes"));
-    search_->setClearButtonEnabled(true);
 
     auto* raceLabel = new QLabel(QStringLiteral("&Race"), this);
     race_ = new QComboBox(this);
