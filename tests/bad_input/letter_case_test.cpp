@@ -1,7 +1,8 @@
 // Game folders that hold a picture folder or a file twice, in two letter
 // cases. The choice is fixed: a name that matches exactly wins (Ships reads
-// its pictures through "BMP", Hullcard through "bmp"), otherwise the first
-// match in byte order. In-process, the windows show which picture they took
+// its pictures through "BMP", Hullcard through "bmp", and Ships' start check
+// looks for the first picture in "bmp"), otherwise the first match in byte
+// order. In-process, the windows show which picture they took
 // (the two differ in size); as processes, both programs run, and a damaged
 // copy fails only the program that reads it. In a folder of thousands of
 // other files, the names are looked up from an index of each folder, listed
@@ -219,6 +220,23 @@ void LetterCaseTest::programsRun_data() {
     };
     const Case cases[] = {
         {"BMP and bmp", {AddLowerCaseFolder}, Expectation::Window(), Expectation::Window()},
+        // Ships looks for its first picture in "bmp" before anything else,
+        // and reads its pictures from "BMP": without bmp/KAV1.BMP it ends
+        // silently, full as BMP/ may be; bmp/KAV1.BMP alone lets it start.
+        {"BMP and bmp, bmp/KAV1.BMP missing",
+         {[](const Game& g) {
+             AddLowerCaseFolder(g);
+             g.remove("bmp/KAV1.BMP");
+         }},
+         Expectation::SilentEnd(),
+         Expectation::Window()},
+        {"BMP and bmp, BMP/KAV1.BMP missing",
+         {[](const Game& g) {
+             AddLowerCaseFolder(g);
+             g.remove("BMP/KAV1.BMP");
+         }},
+         Expectation::Window(),
+         Expectation::Window()},
         {"BMP and bmp, BMP/KAV201.BMP damaged",
          {[bad](const Game& g) {
              AddLowerCaseFolder(g);

@@ -1,10 +1,12 @@
 // What a screen reader learns of the windows: the close button, the lists and
 // the pictures by name, the card's texts, and for each race whether it can
-// build the hull on the card, kept up to date as the card changes. (The
-// offscreen platform has no accessibility bridge, so the change events
-// themselves cannot be watched here.)
+// build the hull on the card, kept up to date as the card changes; and hull
+// and race names that read as markup, read out and drawn as the characters
+// they are. (The offscreen platform has no accessibility bridge, so the
+// change events themselves cannot be watched here.)
 
 #include "desktop_checks.h"
+#include "shown_text.h"
 
 #include "formkit/look.h"
 
@@ -41,6 +43,8 @@ private slots:
     void elementsAsOpened();
     void namesFollowTheChosenHull();
     void clearedCardNamesNoHull();
+    void markupNamesAsWritten_data();
+    void markupNamesAsWritten();
 
 private:
     fixture::GameFolder game_;
@@ -143,6 +147,73 @@ void AccessibilityTest::clearedCardNamesNoHull() {
     QCOMPARE(Accessible(form->card().lblHull)->text(QAccessible::Name), QString());
     QCOMPARE(Accessible(form->card().lblRace[1])->text(QAccessible::Description),
              "cannot build this hull");
+}
+
+void AccessibilityTest::markupNamesAsWritten_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("entry"); // the row of a list's entry; -1 for a label
+    QTest::addColumn<QString>("shown");
+
+    // Hullcard opens on hull 45, which race 5 builds; Ships on race 1 and
+    // its first hull, hull 1.
+    QTest::newRow("Hullcard hull name") << "Hullcard"
+                                        << "lblHull" << -1 << "<h1>R&amp;D</h1>";
+    QTest::newRow("Hullcard race name") << "Hullcard"
+                                        << "lblRace(5)" << -1 << "<u>Vel</u>";
+    QTest::newRow("Ships hull name") << "Ships"
+                                     << "lblHull" << -1 << "<b>RAVEN</b>";
+    QTest::newRow("Ships race name") << "Ships"
+                                     << "lblRace(1)" << -1 << "<i>Kin</i>";
+    QTest::newRow("Ships race list") << "Ships"
+                                     << "lstRace" << 0 << "<i>Kin</i>";
+    QTest::newRow("Ships hull list") << "Ships"
+                                     << "lstShips" << 0 << "(01) <b>RAVEN</b>";
+}
+
+void AccessibilityTest::markupNamesAsWritten() {
+    QFETCH(QString, window);
+    QFETCH(QString, element);
+    QFETCH(int, entry);
+    QFETCH(QString, shown);
+
+    fixture::GameFolder game;
+    game.writeStandardGame();
+    std::vector<fixture::Hull> hulls;
+    for (int n = 1; n <= 105; ++n) {
+        hulls.push_back(fixture::StandardHull(n));
+    }
+    hulls[0].name = "<b>RAVEN</b>";
+    hulls[44].name = "<h1>R&amp;D</h1>";
+    game.writeHulls(hulls);
+    fixture::RaceNames names = fixture::StandardRaceNames();
+    names.shortNames[0] = "<i>Kin</i>";
+    names.shortNames[4] = "<u>Vel</u>";
+    game.writeRaceNames(names);
+    std::unique_ptr<QWidget> form;
+    if (window == QLatin1String("Ships")) {
+        form = desktop::OpenShips(game);
+    } else {
+        form = desktop::OpenHullcard(game);
+    }
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    if (entry < 0) {
+        auto* label = desktop::Child<QLabel>(form.get(), element);
+        QCOMPARE(shown::ReadAloud(label).trimmed(), shown);
+        QVERIFY2(shown::DrawnAsPlainText(label), "drawn otherwise than as plain text");
+    } else {
+        auto* list = desktop::Child<QListWidget>(form.get(), element);
+        QCOMPARE(shown::ReadAloud(list, entry).trimmed(), shown);
+        const int ink = shown::InkWidth(list, entry);
+        const int plain = shown::PlainTextWidth(list, entry);
+        QVERIFY2(std::abs(ink - plain) <= 3,
+                 qPrintable(QStringLiteral("the entry's ink is %1 pixels wide, its text as plain "
+                                           "text %2")
+                                .arg(ink)
+                                .arg(plain)));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

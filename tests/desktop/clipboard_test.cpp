@@ -2,7 +2,9 @@
 // plain text and as a PNG picture of the card alone, whichever list has the focus (its shortcut
 // wins over the list's own copy of the current entry) and copies nothing while the card is empty;
 // Ctrl+Shift+C puts the table of every hull there, tab-separated. Hullcard
-// leaves the clipboard alone and stays open.
+// leaves the clipboard alone and stays open. Run once more on a desktop whose
+// key scheme counts Ctrl+Shift+C as copy too: both keys still do their own
+// copy, neither is left silent by the other.
 
 #include "desktop_checks.h"
 
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -56,6 +59,11 @@ private:
 };
 
 void ClipboardTest::initTestCase() {
+    if (qEnvironmentVariableIsSet("SHIPCARD_COPY_KEYS_THEME")) {
+        QVERIFY2(QKeySequence::keyBindings(QKeySequence::Copy)
+                     .contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+                 "the desktop theme with Ctrl+Shift+C as a copy key was not loaded");
+    }
     formkit::InstallFontSubstitutes();
     game_.writeStandardGame();
     game_.writeRaceSlots(ClipboardSlots());

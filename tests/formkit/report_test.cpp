@@ -1,8 +1,9 @@
 // Failure reports as text: the path byte for byte, bytes that are not UTF-8
-// and control characters escaped, and a message box that never reads its
-// message as markup.
+// and control characters escaped, the line said when no window can be
+// opened, and a message box that never reads its message as markup.
 
 #include "formkit/failure.h"
+#include "formkit/gui_start.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -16,6 +17,8 @@ class ReportTest : public QObject {
 private slots:
     void reportText_data();
     void reportText();
+    void noWindowMessage_data();
+    void noWindowMessage();
     void failureBoxShowsPlainText_data();
     void failureBoxShowsPlainText();
 };
@@ -67,6 +70,56 @@ void ReportTest::reportText() {
     QFETCH(QString, expected);
 
     QCOMPARE(formkit::ReportText(std::string_view(bytes.constData(), bytes.size())), expected);
+}
+
+void ReportTest::noWindowMessage_data() {
+    // Each a variable's bytes; a null array for one that is not set.
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray unset;
+    QTest::newRow("nothing set")
+        << unset << unset << unset
+        << QStringLiteral(
+               "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    QTest::newRow("both empty") << unset << QByteArray("") << QByteArray("")
+                                << QStringLiteral("cannot open a window: no display (neither "
+                                                  "DISPLAY nor WAYLAND_DISPLAY is set)");
+    QTest::newRow("DISPLAY :1")
+        << unset << QByteArray(":1") << unset
+        << QStringLiteral("cannot open a window: no connection to the display (DISPLAY \":1\")");
+    QTest::newRow("DISPLAY with a line break")
+        << unset << QByteArray(":47\n11") << unset
+        << QStringLiteral(
+               "cannot open a window: no connection to the display (DISPLAY \":47\\x0a11\")");
+    QTest::newRow("DISPLAY with a byte that is not UTF-8")
+        << unset << QByteArray(":47\xff") << unset
+        << QStringLiteral(
+               "cannot open a window: no connection to the display (DISPLAY \":47\\xff\")");
+    QTest::newRow("both displays, a tab in the Wayland one")
+        << unset << QByteArray(":0") << QByteArray("wayland-\t1")
+        << QStringLiteral("cannot open a window: no connection to the display (DISPLAY \":0\", "
+                          "WAYLAND_DISPLAY \"wayland-\\x091\")");
+    QTest::newRow("platform with a line break, a display beside it")
+        << QByteArray("no-such\nplatform") << QByteArray(":0") << unset
+        << QStringLiteral("cannot open a window: the window platform \"no-such\\x0aplatform\" "
+                          "could not be started");
+}
+
+void ReportTest::noWindowMessage() {
+    QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QString, expected);
+
+    const auto variable = [](const QByteArray& value) {
+        return value.isNull() ? nullptr : value.constData();
+    };
+    QCOMPARE(
+        formkit::NoWindowMessage(variable(platform), variable(display), variable(waylandDisplay)),
+        expected);
 }
 
 void ReportTest::failureBoxShowsPlainText_data() {

@@ -109,6 +109,8 @@ private slots:
     void programFolderByDefault();
     void relativeFolder();
     void namesInAnyLetterCase();
+    void markupNamesAsWritten_data();
+    void markupNamesAsWritten();
     void badFolder_data();
     void badFolder();
 };
@@ -221,6 +223,39 @@ void CommandTest::namesInAnyLetterCase() {
         QString::fromStdString(folder.filename().string()).toUpper().toStdString();
     QVERIFY(!fs::exists(otherCase));
     CheckStandardTable(Run({QString::fromStdString(otherCase.string())}), false);
+}
+
+void CommandTest::markupNamesAsWritten_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("separator");
+
+    QTest::newRow("csv") << QStringList{} << ",";
+    QTest::newRow("tsv") << QStringList{"--tsv"} << "\t";
+}
+
+// A name from the game files that reads as markup or as an entity is a table
+// cell of those very characters: not escaped, not stripped of its tags.
+void CommandTest::markupNamesAsWritten() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, separator);
+
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    std::vector<fixture::Hull> hulls;
+    for (int n = 1; n <= 105; ++n) {
+        hulls.push_back(fixture::StandardHull(n));
+    }
+    hulls[0].name = "<b>RAVEN</b>";
+    hulls[44].name = "<h1>R&amp;D</h1>";
+    game.writeHulls(hulls);
+
+    const hulltable::Outcome outcome = Run(options << QString::fromStdString(game.folder()));
+
+    QCOMPARE(outcome.status, 0);
+    const QStringList lines = Lines(outcome.output);
+    QCOMPARE(lines.size(), 107);
+    QCOMPARE(lines[1].section(separator, 1, 1), QStringLiteral("<b>RAVEN</b>"));
+    QCOMPARE(lines[45].section(separator, 1, 1), QStringLiteral("<h1>R&amp;D</h1>"));
 }
 
 void CommandTest::badFolder_data() {

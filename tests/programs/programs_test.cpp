@@ -1,8 +1,8 @@
 // Hullcard and Ships as processes. Each test copies the built program into a
 // game folder it writes itself and runs that copy: the programs read the game
-// from their own folder. On the offscreen platform a failure is the line on
-// standard error and exit status 1, and a window that opens keeps the process
-// running until it is killed.
+// from their own folder. On the offscreen and minimal platforms a failure is
+// the line on standard error and exit status 1, and a window that opens keeps
+// the process running until it is killed.
 
 #include "game_folder.h"
 
@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QScopeGuard>
+
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -270,31 +273,44 @@ void ProgramsTest::hullcardFailures_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QString>("named"); // a path in the folder, or a word
+    QTest::addColumn<QString>("platform");
 
+    const QString offscreen = QStringLiteral("offscreen");
     QTest::newRow("99999 overflows") << QStringList{"99999"} << ""
-                                     << "overflow";
+                                     << "overflow" << offscreen;
     QTest::newRow("-40000 overflows") << QStringList{"-40000"} << ""
-                                      << "overflow";
+                                      << "overflow" << offscreen;
     QTest::newRow("106 beyond the 105 hulls") << QStringList{"106"} << ""
-                                              << "HULLSPEC.DAT";
+                                              << "HULLSPEC.DAT" << offscreen;
     QTest::newRow("hull 47's picture missing") << QStringList{"47"} << "BMP/KAV247.BMP"
-                                               << "BMP/KAV247.BMP";
+                                               << "BMP/KAV247.BMP" << offscreen;
     QTest::newRow("race table missing") << QStringList{"47"} << "TRUEHULL.DAT"
-                                        << "TRUEHULL.DAT";
+                                        << "TRUEHULL.DAT" << offscreen;
     QTest::newRow("race names missing") << QStringList{"47"} << "RACE.NM"
-                                        << "RACE.NM";
+                                        << "RACE.NM" << offscreen;
+    // The minimal platform has no screen to show the failure box on either:
+    // the line alone, and the program ends.
+    const QString minimal = QStringLiteral("minimal");
+    QTest::newRow("race names missing, minimal platform") << QStringList{"47"} << "RACE.NM"
+                                                          << "RACE.NM" << minimal;
+    QTest::newRow("hull 47's picture missing, minimal platform")
+        << QStringList{"47"} << "BMP/KAV247.BMP"
+        << "BMP/KAV247.BMP" << minimal;
+    QTest::newRow("99999 overflows, minimal platform") << QStringList{"99999"} << ""
+                                                       << "overflow" << minimal;
 }
 
 void ProgramsTest::hullcardFailures() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, removed);
     QFETCH(QString, named);
+    QFETCH(QString, platform);
 
     fixture::GameFolder folder;
     WriteStandardGameWithout(folder, removed);
-    Run run(Install(folder, kHullcard), arguments);
+    Run run(Install(folder, kHullcard), arguments, platform);
     QVERIFY(run.started());
-    QVERIFY2(run.ends(), "still running: it opened a window");
+    QVERIFY2(run.ends(), "still running: it opened a window or a failure box");
 
     QVERIFY2(run.exitedNormally() && run.exitCode() == 1, qPrintable(run.describe()));
     const QStringList reported = run.failureLines(QStringLiteral("Hullcard"));
@@ -349,22 +365,28 @@ void ProgramsTest::shipsShowsItsWindow() {
 
 void ProgramsTest::shipsFailures_data() {
     QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("platform");
 
-    QTest::newRow("RACE.NM missing") << "RACE.NM";
-    QTest::newRow("HULLSPEC.DAT missing") << "HULLSPEC.DAT";
-    QTest::newRow("TRUEHULL.DAT missing") << "TRUEHULL.DAT";
-    QTest::newRow("race 1's first picture missing") << "BMP/KAV21.BMP";
+    const QString offscreen = QStringLiteral("offscreen");
+    QTest::newRow("RACE.NM missing") << "RACE.NM" << offscreen;
+    QTest::newRow("HULLSPEC.DAT missing") << "HULLSPEC.DAT" << offscreen;
+    QTest::newRow("TRUEHULL.DAT missing") << "TRUEHULL.DAT" << offscreen;
+    QTest::newRow("race 1's first picture missing") << "BMP/KAV21.BMP" << offscreen;
+    const QString minimal = QStringLiteral("minimal");
+    QTest::newRow("HULLSPEC.DAT missing, minimal platform") << "HULLSPEC.DAT" << minimal;
+    QTest::newRow("race 1's first picture missing, minimal platform") << "BMP/KAV21.BMP" << minimal;
 }
 
 void ProgramsTest::shipsFailures() {
     QFETCH(QString, removed);
+    QFETCH(QString, platform);
 
     fixture::GameFolder folder;
     folder.writeStandardGame();
     folder.remove(removed.toStdString());
-    Run run(Install(folder, kShips), {});
+    Run run(Install(folder, kShips), {}, platform);
     QVERIFY(run.started());
-    QVERIFY2(run.ends(), "still running: it opened a window");
+    QVERIFY2(run.ends(), "still running: it opened a window or a failure box");
 
     QVERIFY2(run.exitedNormally() && run.exitCode() == 1, qPrintable(run.describe()));
     const QStringList reported = run.failureLines(QStringLiteral("Ships"));
@@ -501,10 +523,13 @@ QString DescriptorTarget(qint64 pid, int fd) {
     return error ? QStringLiteral("(closed)") : Q(target.string());
 }
 
-// No display of either kind, and no session type that would make Qt try one.
-void WithoutDisplay(QProcessEnvironment& environment) {
+// No display of either kind, and no session type that would make Qt try one;
+// with `keepDisplay`, DISPLAY stays as this process has it.
+void WithoutDisplay(QProcessEnvironment& environment, bool keepDisplay = false) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "WAYLAND_SOCKET"}) {
-        environment.remove(QString::fromLatin1(name));
+        if (!keepDisplay || std::strcmp(name, "DISPLAY") != 0) {
+            environment.remove(QString::fromLatin1(name));
+        }
     }
 }
 
@@ -559,47 +584,60 @@ void ProgramsTest::noDisplay_data() {
     QTest::addColumn<bool>("ships");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("platform");
-    QTest::addColumn<QString>("display");
+    QTest::addColumn<QByteArray>("display"); // as bytes: it need not be UTF-8
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("line"); // the one line on standard error, or ""
 
     const QString noDisplay =
         QStringLiteral(": cannot open a window: no display (neither DISPLAY nor "
                        "WAYLAND_DISPLAY is set)");
-    QTest::newRow("Ships, no display") << true << QStringList{} << ""
-                                       << "" << 1 << QStringLiteral("Ships") + noDisplay;
-    QTest::newRow("Hullcard 47, no display") << false << QStringList{"47"} << ""
-                                             << "" << 1 << QStringLiteral("Hullcard") + noDisplay;
+    QTest::newRow("Ships, no display")
+        << true << QStringList{} << "" << QByteArray() << 1 << QStringLiteral("Ships") + noDisplay;
+    QTest::newRow("Hullcard 47, no display") << false << QStringList{"47"} << "" << QByteArray()
+                                             << 1 << QStringLiteral("Hullcard") + noDisplay;
     // No X server listens there: the connection is refused.
     QTest::newRow("Ships, display without a server")
-        << true << QStringList{} << ""
-        << ":4711" << 1
+        << true << QStringList{} << "" << QByteArray(":4711") << 1
         << "Ships: cannot open a window: no connection to the display (DISPLAY \":4711\")";
     QTest::newRow("Hullcard 47, display without a server")
-        << false << QStringList{"47"} << ""
-        << ":4711" << 1
+        << false << QStringList{"47"} << "" << QByteArray(":4711") << 1
         << "Hullcard: cannot open a window: no connection to the display (DISPLAY \":4711\")";
+    // The line names the display byte for byte and stays one line: a line
+    // break or a byte that is not UTF-8 shows as \x and two hex digits.
+    QTest::newRow("Ships, DISPLAY with a line break")
+        << true << QStringList{} << "" << QByteArray(":47\n11") << 1
+        << "Ships: cannot open a window: no connection to the display (DISPLAY \":47\\x0a11\")";
+    QTest::newRow("Hullcard 47, DISPLAY with a byte that is not UTF-8")
+        << false << QStringList{"47"} << "" << QByteArray(":47\xff") << 1
+        << "Hullcard: cannot open a window: no connection to the display (DISPLAY \":47\\xff\")";
+    QTest::newRow("Hullcard 47, DISPLAY with a letter in UTF-8")
+        << false << QStringList{"47"} << "" << QByteArray(":47\xc3\x84") << 1
+        << QString::fromUtf8("Hullcard: cannot open a window: no connection to the display "
+                             "(DISPLAY \":47\u00c4\")");
     QTest::newRow("Ships, a window platform that does not exist")
-        << true << QStringList{} << "no-such-platform"
-        << "" << 1
+        << true << QStringList{} << "no-such-platform" << QByteArray() << 1
         << "Ships: cannot open a window: the window platform \"no-such-platform\" could not be "
            "started";
+    QTest::newRow("Hullcard 47, a window platform named with a line break")
+        << false << QStringList{"47"} << "no-such\nplatform" << QByteArray() << 1
+        << "Hullcard: cannot open a window: the window platform \"no-such\\x0aplatform\" could "
+           "not be started";
     // A failure known before the window: its own line instead.
     QTest::newRow("Hullcard 99999, no display")
-        << false << QStringList{"99999"} << ""
-        << "" << 1 << "Hullcard: overflow: the hull number 99999 lies outside -32768 to 32767";
+        << false << QStringList{"99999"} << "" << QByteArray() << 1
+        << "Hullcard: overflow: the hull number 99999 lies outside -32768 to 32767";
     // The silent ends stay silent.
-    QTest::newRow("Hullcard 0, no display") << false << QStringList{"0"} << ""
-                                            << "" << 0 << "";
-    QTest::newRow("Hullcard abc, display without a server") << false << QStringList{"abc"} << ""
-                                                            << ":4711" << 0 << "";
+    QTest::newRow("Hullcard 0, no display")
+        << false << QStringList{"0"} << "" << QByteArray() << 0 << "";
+    QTest::newRow("Hullcard abc, display without a server")
+        << false << QStringList{"abc"} << "" << QByteArray(":4711") << 0 << "";
 }
 
 void ProgramsTest::noDisplay() {
     QFETCH(bool, ships);
     QFETCH(QStringList, arguments);
     QFETCH(QString, platform);
-    QFETCH(QString, display);
+    QFETCH(QByteArray, display);
     QFETCH(int, status);
     QFETCH(QString, line);
 
@@ -607,13 +645,24 @@ void ProgramsTest::noDisplay() {
     folder.writeStandardGame();
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
+    // QProcessEnvironment takes a value only as text (and writes it as
+    // UTF-8), but hands on this process's own variables byte for byte.
+    const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+    const QByteArray ownDisplay = qgetenv("DISPLAY");
+    const auto restoreDisplay = qScopeGuard([&] {
+        if (hadDisplay) {
+            qputenv("DISPLAY", ownDisplay);
+        } else {
+            qunsetenv("DISPLAY");
+        }
+    });
+    if (!display.isEmpty()) {
+        qputenv("DISPLAY", display);
+    }
     Run run(Install(folder, ships ? kShips : kHullcard), arguments, platform, QDir::tempPath(),
             [&](QProcessEnvironment& environment) {
-                WithoutDisplay(environment);
+                WithoutDisplay(environment, !display.isEmpty());
                 environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-                if (!display.isEmpty()) {
-                    environment.insert(QStringLiteral("DISPLAY"), display);
-                }
             });
     QVERIFY(run.started());
     QVERIFY2(run.ends(), "still running");

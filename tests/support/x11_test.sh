@@ -47,19 +47,28 @@ run_under_xvfb() {
     suppress_leaks_in libdbus-1.so
     # The server picks a free display number itself and writes it once it
     # takes connections, so tests that start servers at the same moment never
-    # pick the same number (as xvfb-run -a can). Without XVFB_SCREEN the
-    # screen is 1280x1024 at depth 24.
-    local number="$scratch/xvfb.display" server status
+    # pick the same number (as xvfb-run -a can). It writes to a pipe of its
+    # own, made afresh for each server: read from there, the number is whole
+    # (the line ends) and is this server's, never one an earlier server of
+    # the same test left behind. Without XVFB_SCREEN the screen is 1280x1024
+    # at depth 24.
+    local pipe number="" server status
+    pipe=$(mktemp -u "$scratch/xvfb-display.XXXXXX") || fail "cannot name a pipe for Xvfb"
+    mkfifo "$pipe" || fail "cannot make the pipe $pipe for Xvfb"
     Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
-        3>"$number" >"$scratch/xvfb.log" 2>&1 &
+        3>"$pipe" >"$scratch/xvfb.log" 2>&1 &
     server=$!
-    for _ in $(seq 200); do
-        [ -s "$number" ] && break
-        kill -0 "$server" 2>/dev/null || break
-        sleep 0.05
-    done
-    [ -s "$number" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-    DISPLAY=":$(head -n 1 "$number")" timeout 90 bash "$1" --inside "${@:2}"
+    # Ends at the line, at the end of the pipe (Xvfb ended without a
+    # number), or after a minute on a machine too loaded to start it.
+    read -r -t 60 number <"$pipe"
+    rm -f "$pipe"
+    if ! [[ "$number" =~ ^[0-9]+$ ]]; then
+        kill "$server" 2>/dev/null
+        wait "$server" 2>/dev/null
+        fail "Xvfb gave no display number${number:+ (it wrote \"$number\")}:" \
+            "$(cat "$scratch/xvfb.log")"
+    fi
+    DISPLAY=":$number" timeout 90 bash "$1" --inside "${@:2}"
     status=$?
     kill "$server" 2>/dev/null
     wait "$server" 2>/dev/null
