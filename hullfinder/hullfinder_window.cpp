@@ -377,25 +377,30 @@ void HullfinderWindow::applyFilter() {
 }
 
 void HullfinderWindow::addShortcuts() {
-    const auto add = [this](const QKeySequence& keys, QWidget* on, Qt::ShortcutContext context,
-                            auto handler) {
-        auto* shortcut = new QShortcut(keys, on);
+    const auto add = [this](const QList<QKeySequence>& keys, QWidget* on,
+                            Qt::ShortcutContext context, auto handler) {
+        auto* shortcut = new QShortcut(on);
+        shortcut->setKeys(keys);
         shortcut->setContext(context);
         connect(shortcut, &QShortcut::activated, this, handler);
     };
-    add(QKeySequence(Qt::CTRL | Qt::Key_F), this, Qt::WindowShortcut, [this] {
+    add({QKeySequence(Qt::CTRL | Qt::Key_F)}, this, Qt::WindowShortcut, [this] {
         search_->setFocus(Qt::ShortcutFocusReason);
         search_->selectAll();
     });
-    add(QKeySequence(Qt::Key_Escape), search_, Qt::WidgetShortcut, [this] { search_->clear(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_Return), this, Qt::WindowShortcut,
+    add({QKeySequence(Qt::Key_Escape)}, search_, Qt::WidgetShortcut, [this] { search_->clear(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Return)}, this, Qt::WindowShortcut,
         [this] { compareSelected(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_Enter), this, Qt::WindowShortcut,
+    add({QKeySequence(Qt::CTRL | Qt::Key_Enter)}, this, Qt::WindowShortcut,
         [this] { compareSelected(); });
-    add(QKeySequence::Copy, table_, Qt::WidgetShortcut, [this] { copyCard(); });
-    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, Qt::WindowShortcut,
-        [this] { copyRowsOnShow(); });
-    add(QKeySequence(Qt::Key_F5), this, Qt::WindowShortcut, [this] { reload(); });
+    // Some desktops count Ctrl+Shift+C among their copy keys; here it copies
+    // the rows, and two shortcuts on one key would leave both silent.
+    const QKeySequence copyRowsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
+    copyKeys.removeAll(copyRowsKey);
+    add(copyKeys, table_, Qt::WidgetShortcut, [this] { copyCard(); });
+    add({copyRowsKey}, this, Qt::WindowShortcut, [this] { copyRowsOnShow(); });
+    add({QKeySequence(Qt::Key_F5)}, this, Qt::WindowShortcut, [this] { reload(); });
 }
 
 std::vector<int> HullfinderWindow::selectedHulls() const {

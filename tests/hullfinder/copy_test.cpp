@@ -2,7 +2,8 @@
 // text and as a picture of the painted card in one clipboard entry,
 // Ctrl+Shift+C the rows on show as TSV and HTML, Ctrl+Return and the Compare
 // button open the chosen hulls side by side, Ctrl+F and Escape work the
-// search field.
+// search field. Run again on a desktop whose key scheme counts Ctrl+Shift+C
+// as a copy key: it still copies the rows.
 
 #include "formkit/look.h"
 #include "hullfinder/compare_window.h"
@@ -64,6 +65,11 @@ private slots:
 };
 
 void CopyTest::initTestCase() {
+    if (qEnvironmentVariableIsSet("SHIPCARD_COPY_KEYS_THEME")) {
+        QVERIFY2(QKeySequence::keyBindings(QKeySequence::Copy)
+                     .contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+                 "the desktop theme with Ctrl+Shift+C as a copy key was not loaded");
+    }
     formkit::InstallFontSubstitutes();
     game_.writeStandardGame("bmp");
 }
