@@ -477,10 +477,17 @@ void HullfinderWindow::fitColumns() {
         2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
     for (int section = 0; section < kColumnCount; ++section) {
         const auto column = static_cast<Column>(section);
-        int width = headings.horizontalAdvance(ShortHeading(column));
+        // The longest text stands for the widest: shaping every cell's text
+        // would cost the start some milliseconds.
+        QString longest;
         for (const shipcard::CardContent& card : model_->cards()) {
-            width = std::max(width, cells.horizontalAdvance(CellText(card, column)));
+            QString text = CellText(card, column);
+            if (text.size() > longest.size()) {
+                longest = std::move(text);
+            }
         }
+        int width = std::max(headings.horizontalAdvance(ShortHeading(column)),
+                             cells.horizontalAdvance(longest));
         if (column == Column::Name) {
             width += table_->iconSize().width() + 4;
         }
