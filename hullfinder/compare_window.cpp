@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -109,6 +110,25 @@ void CompareWindow::showComparison(const Comparison& comparison) {
     if (table_->rowCount() > 0 && columns > 0) {
         table_->setCurrentCell(1, 0);
     }
+    fitToTable();
+}
+
+void CompareWindow::fitToTable() {
+    // As large as the whole table, when the screen has room.
+    int width = table_->verticalHeader()->sizeHint().width() + 2 * table_->frameWidth();
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        width += table_->columnWidth(column);
+    }
+    int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        height += table_->rowHeight(row);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const QSize wanted(width + margins.left() + margins.right() + 4,
+                       height + margins.top() + margins.bottom() + 4);
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    resize(wanted.boundedTo(screen->availableGeometry().size()));
 }
 
 void CompareWindow::copyToClipboard() const {

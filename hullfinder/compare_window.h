@@ -30,6 +30,8 @@ public:
     void copyToClipboard() const;
 
 private:
+    void fitToTable();
+
     PictureLoader loadPicture_;
     Comparison comparison_;
     QTableWidget* table_ = nullptr;

@@ -432,7 +432,6 @@ void HullfinderWindow::compareSelected() {
     if (compareWindow_ == nullptr) {
         compareWindow_ =
             new CompareWindow([this](std::int16_t picture) { return pictureOf(picture); }, this);
-        compareWindow_->resize(std::min(1000, 160 + 170 * chosen), 640);
     }
     compareWindow_->showComparison(Compare(cards));
     compareWindow_->show();
