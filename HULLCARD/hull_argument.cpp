@@ -10,7 +10,7 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view TrimSpacesAndTabs(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
         text.remove_prefix(1);
     }
@@ -34,7 +34,8 @@ std::string CommandLineText(int argc, const char* const* argv) {
 }
 
 std::int16_t ParseHullArgument(std::string_view text) {
-    return gamedata::RoundToInt16(gamedata::ReadLeadingNumber(TrimBlanks(text)), "the hull number");
+    return gamedata::RoundToInt16(gamedata::ReadLeadingNumber(TrimSpacesAndTabs(text)),
+                                  "the hull number");
 }
 
 } // namespace hullcard

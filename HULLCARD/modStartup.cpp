@@ -4,12 +4,14 @@
 #include "formkit/main_window.h"
 #include "formkit/program_start.h"
 #include "gamedata/paths.h"
+#include "shipcard/start_wording.h"
 
 namespace hullcard {
 
 std::unique_ptr<frmHullcard> ShowMainWindow(const std::string& programFolder,
                                             const std::string& commandLine) {
-    return formkit::ShowLoadedWindow<frmHullcard>(programFolder, commandLine);
+    return formkit::ShowLoadedWindow<frmHullcard>(shipcard::WordAtStart, programFolder,
+                                                  commandLine);
 }
 
 int StartHullcard(int argc, char** argv) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SHIPS/ships_layout.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/race_hull_table.h"
 #include "shipcard/card_content.h"
@@ -17,11 +18,6 @@ class QLabel;
 class QListWidget;
 
 namespace ships {
-
-// The window's elements that its code fills: the card's, and the banner.
-struct ShipsElements : shipcard::CardElements {
-    QLabel* lblCopyright = nullptr;
-};
 
 // The one window of Ships: the eleven races, the hulls the chosen race can
 // build, and the ship card of the chosen hull.

@@ -4,6 +4,7 @@
 #include "formkit/program_start.h"
 #include "gamedata/file_bytes.h"
 #include "gamedata/paths.h"
+#include "shipcard/start_wording.h"
 
 namespace ships {
 
@@ -13,7 +14,7 @@ bool HasFirstPicture(const std::string& programFolder) {
 }
 
 std::unique_ptr<frmShipsList> ShowMainWindow(const std::string& programFolder) {
-    return formkit::ShowLoadedWindow<frmShipsList>(programFolder);
+    return formkit::ShowLoadedWindow<frmShipsList>(shipcard::WordAtStart, programFolder);
 }
 
 int StartShips(int argc, char** argv) {

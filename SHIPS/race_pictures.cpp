@@ -24,9 +24,10 @@ constexpr std::array<RacePictures, gamedata::kRaceCount + 1> kRacePictures = {{
 
 RacePictures RacePicturesOf(int race) {
     if (race < 1 || race > gamedata::kRaceCount) {
-        throw gamedata::GameDataError({}, "race " + std::to_string(race) +
-                                              " has no pictures (races are 1 to " +
-                                              std::to_string(gamedata::kRaceCount) + ")");
+        throw gamedata::GameDataError(gamedata::ErrorKind::OutOfRange, {},
+                                      "race " + std::to_string(race) +
+                                          " has no pictures (races are 1 to " +
+                                          std::to_string(gamedata::kRaceCount) + ")");
     }
     return kRacePictures[static_cast<std::size_t>(race)];
 }

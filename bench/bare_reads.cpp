@@ -18,10 +18,6 @@ namespace bench {
 
 namespace {
 
-// Short race names: 12 bytes each from offset 550.
-constexpr std::size_t kShortNameWidth = 12;
-constexpr off_t kShortNamesStart = 550;
-
 // The bare reads open the file by its real name, looked up beforehand.
 FileRead WholeFile(const std::string& path) {
     const std::string real = gamedata::ResolveNameCase(path);

@@ -6,6 +6,8 @@
 // open per record, per race name listed at load, per card's block of race
 // names and per picture), so what is left above it is our own overhead.
 
+#include "gamedata/game_files.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +15,12 @@
 #include <vector>
 
 namespace bench {
+
+// The short race names, as both programs read them: the third block of
+// RACE.NM, after the long and the medium names.
+inline constexpr std::size_t kShortNameWidth = gamedata::kShortRaceNameWidth;
+inline constexpr off_t kShortNamesStart =
+    (gamedata::kLongRaceNameWidth + gamedata::kMediumRaceNameWidth) * gamedata::kRaceCount;
 
 struct FileRead {
     std::string path;

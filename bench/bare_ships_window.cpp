@@ -1,13 +1,14 @@
 #include "bare_ships_window.h"
 
-#include "bare_ships_elements.h"
-
+#include "SHIPS/ships_layout.h"
 #include "demo/demo_hulls.h"
 #include "demo/demo_races.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
@@ -16,7 +17,77 @@ namespace bench {
 
 namespace {
 
-using namespace bare;
+using formkit::Face;
+using formkit::Twips;
+namespace layout = ships::layout;
+
+// The window's pieces made with Qt calls alone, in the same fonts, colours
+// and sizes as Ships's own; only the element table and the colour values
+// are shared, no code.
+
+QRect Pixels(const Twips& box) {
+    const auto px = [](int twips) { return (twips + 7) / 15; };
+    return {px(box.left), px(box.top), px(box.width), px(box.height)};
+}
+
+void Colour(QWidget* widget, QRgb text) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, Qt::black);
+        palette.setColor(group, QPalette::Base, Qt::black);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFont PlainFont(Face face) {
+    QFont font(face == Face::WindowDefault ? QStringLiteral("Liberation Sans")
+                                           : QStringLiteral("Liberation Serif"));
+    font.setPointSizeF(face == Face::WindowDefault ? 8.25 : face == Face::Serif ? 9.75 : 12);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* AddPlainLabel(QWidget* window, const formkit::LabelRow& row) {
+    auto* label = new QLabel(QString::fromUtf8(row.caption), window);
+    label->setObjectName(QString::fromUtf8(row.name));
+    label->setGeometry(Pixels(row.box));
+    label->setFont(PlainFont(row.face));
+    label->setAlignment(row.alignment | Qt::AlignTop);
+    label->setWordWrap(row.wordWrap);
+    label->setTextFormat(Qt::PlainText);
+    if (row.wordWrap) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::NoFocus);
+    }
+    Colour(label, row.colour);
+    return label;
+}
+
+QLabel* AddPlainPictureBox(QWidget* window, const Twips& box) {
+    auto* picture = new QLabel(window);
+    picture->setGeometry(Pixels({box.left, box.top, 0, 0}));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return picture;
+}
+
+void Show(QLabel* box, const QPixmap& picture) {
+    box->setPixmap(picture);
+    box->resize(picture.size());
+}
+
+QListWidget* AddPlainList(QWidget* window, const Twips& box) {
+    auto* list = new QListWidget(window);
+    list->setGeometry(Pixels(box));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    Colour(list, formkit::kGreen);
+    return list;
+}
 
 QString HullName(const demo::DemoHull& hull) {
     return QString::fromLatin1(hull.Name).leftJustified(30, u' ');
@@ -56,7 +127,7 @@ void FillCard(QWidget* window, int number, const demo::DemoHull& hull) {
             std::find(raceSlots.begin(), raceSlots.end(), number) != raceSlots.end();
         auto* label = window->findChild<QLabel*>(QStringLiteral("lblRace(%1)").arg(race + 1));
         label->setText(QString::fromLatin1(races[race].ShortName));
-        Colour(label, builds ? kGreen : kGrey);
+        Colour(label, builds ? shipcard::kAvailable : shipcard::kNotAvailable);
     }
     window->findChild<QLabel*>(QStringLiteral("lblCloak"))->hide();
 }
@@ -67,26 +138,24 @@ std::unique_ptr<QWidget> BareShipsWindow(const QString& bitmapDir) {
     auto window = std::make_unique<QWidget>(nullptr, Qt::Window);
     window->setWindowTitle(QStringLiteral("Ships"));
     Colour(window.get(), Qt::white);
-    window->setFont(FontOf(Sans));
+    window->setFont(PlainFont(Face::WindowDefault));
 
     const demo::DemoRace& race = demo::DemoRaces().front();
-    Show(AddPictureBox(window.get(), 60, 60), Picture(bitmapDir, race.Pictures[1]));
-    Show(AddPictureBox(window.get(), 1860, 60), Picture(bitmapDir, race.Pictures[0]));
-    QListWidget* ships = AddList(window.get(), Pixels(5460, 60, 3975, 3960));
-    QLabel* shipPicture = AddPictureBox(window.get(), 2100, 1920);
-    for (const Row& row : ShipsLabelRows()) {
-        AddLabel(window.get(), row);
+    Show(AddPlainPictureBox(window.get(), layout::kImgRace), Picture(bitmapDir, race.Pictures[1]));
+    Show(AddPlainPictureBox(window.get(), layout::kImgSim), Picture(bitmapDir, race.Pictures[0]));
+    QListWidget* ships = AddPlainList(window.get(), layout::kLstShips);
+    QLabel* shipPicture = AddPlainPictureBox(window.get(), layout::kImgShip);
+    for (const auto& row : layout::kLabels) {
+        AddPlainLabel(window.get(), row.label);
     }
     for (int r = 1; r <= demo::kRaceCount; ++r) {
-        const Row row{"", 4140, 2100 + (r - 1) * 240, 1275, 255, kGrey, Serif};
-        AddLabel(window.get(), row)->setObjectName(QStringLiteral("lblRace(%1)").arg(r));
+        const formkit::LabelRow row{"", layout::RaceLabelBox(r), layout::kRaceLabelColour,
+                                    layout::kRaceLabelFace};
+        AddPlainLabel(window.get(), row)->setObjectName(QStringLiteral("lblRace(%1)").arg(r));
     }
-    QListWidget* races = AddList(window.get(), Pixels(60, 3540, 1455, 2400));
+    QListWidget* races = AddPlainList(window.get(), layout::kLstRace);
 
-    SetText(window.get(), "lblCopyright",
-            QStringLiteral("Orbenar Version 3.5 SHIPS Display\r\n"
-                           "Ship card companions, written anew in C++ and Qt\r\n"
-                           "Copyright (C) 2026 the ship card team"));
+    SetText(window.get(), "lblCopyright", layout::kBanner);
     for (const demo::DemoRace& each : demo::DemoRaces()) {
         races->addItem(QString::fromLatin1(each.ShortName));
     }
@@ -106,7 +175,7 @@ std::unique_ptr<QWidget> BareShipsWindow(const QString& bitmapDir) {
     FillCard(window.get(), firstHull, shown);
     Show(shipPicture, Picture(bitmapDir, shown.Picture));
 
-    const QRect client = Pixels(1185, 615, 9480, 6045);
+    const QRect client = Pixels(layout::kClientArea);
     const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
     window->setGeometry(QRect(origin + client.topLeft(), client.size()));
     window->setFixedSize(client.size());

@@ -1,16 +1,16 @@
 // The file layer: each read of ours against a bare POSIX open, pread and
-// close of the same bytes, so the ratio shows what the letter-case lookup,
+// close of the same bytes, so the ratio shows what the letter-case walk,
 // the checks, the decoding and the error texts add. The pictures' pair shows
 // the same for a hull picture, where ours also decodes the BMP into a pixmap.
 
 #include "bare_reads.h"
 #include "bench_env.h"
 
-#include "shipcard/game_picture.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
+#include "shipcard/game_picture.h"
 #include "shipcard/hull_rules.h"
 
 #include <benchmark/benchmark.h>
@@ -63,10 +63,6 @@ void RaceHullTableFloor(benchmark::State& state) {
     }
 }
 
-// Short names, as both programs read them: 12 bytes each from offset 550.
-constexpr std::size_t kShortNameWidth = 12;
-constexpr off_t kShortNamesStart = 550;
-
 void RaceNameOurs(benchmark::State& state) {
     const std::string dataDir = DataDir();
     int race = 1;
@@ -81,8 +77,9 @@ void RaceNameFloor(benchmark::State& state) {
     std::vector<std::byte> buffer;
     int race = 1;
     for (auto _ : state) {
-        const off_t offset = kShortNamesStart + (race - 1) * static_cast<off_t>(kShortNameWidth);
-        bench::BareRead({path, offset, kShortNameWidth}, buffer);
+        const off_t offset =
+            bench::kShortNamesStart + (race - 1) * static_cast<off_t>(bench::kShortNameWidth);
+        bench::BareRead({path, offset, bench::kShortNameWidth}, buffer);
         benchmark::DoNotOptimize(buffer.data());
         race = race % gamedata::kRaceCount + 1;
     }

@@ -1,9 +1,12 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # names and commands are filled by the script that sources this
 # Shared by the whole-process timings. Source it, fill the arrays `names` and
 # `commands` (one entry per process to time), then:
 #   run_in_turns ROUNDS RESULTS   runs every command once a round, in turns,
 #                                 so a machine that slows down or speeds up
-#                                 weighs on all of them alike; three more
+#                                 weighs on all of them alike; each round in
+#                                 a new random order, so none always runs
+#                                 right after the same one; three more
 #                                 rounds before the timed ones only warm the
 #                                 caches; appends "INDEX START END" lines
 #                                 (microseconds) to the file RESULTS
@@ -13,7 +16,7 @@
 run_in_turns() {
     local rounds=$1 results=$2 round i start end
     for ((round = 0; round < rounds + 3; ++round)); do
-        for i in "${!commands[@]}"; do
+        for i in $(shuf -i "0-$((${#commands[@]} - 1))"); do
             start=$EPOCHREALTIME
             ${commands[$i]} >/dev/null 2>&1
             end=$EPOCHREALTIME

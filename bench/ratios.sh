@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Runs the benchmark binaries of a build and prints, for each case, the
-# median of its repetitions and its ratio to the floor of the same pair (for
-# the cases on each game shape, bench_shapes, the ratio to shape (a)).
+# median of its repetitions and its ratio to the floor of the same pair.
 #
 #     bench/ratios.sh [BUILD_DIR [REPETITIONS]]      (build and 10 by default)
 #
@@ -10,18 +9,18 @@
 set -euo pipefail
 build=${1:-build}
 repetitions=${2:-10}
-for binary in bench_files bench_card bench_load bench_shapes; do
+for binary in bench_files bench_card bench_load; do
     "$build/bench/$binary" --benchmark_repetitions="$repetitions" \
         --benchmark_enable_random_interleaving=true \
         --benchmark_report_aggregates_only=true 2>/dev/null
 done | awk '
-    BEGIN { printf "%-44s %14s %8s\n", "case (median)", "time", "x floor or (a)" }
+    BEGIN { printf "%-44s %14s %8s\n", "case (median)", "time", "x floor" }
     $1 ~ /_median$/ {
         name = $1; sub(/_median$/, "", name)
         split(name, part, "/")
         ns = $2 * ($3 == "us" ? 1000 : $3 == "ms" ? 1000000 : 1)
         order[++count] = name; time[name] = ns; pair[name] = part[1]
-        if (part[2] == "floor" || part[2] == "a") floor[part[1]] = ns
+        if (part[2] == "floor") floor[part[1]] = ns
     }
     END {
         for (i = 1; i <= count; i++) {

@@ -1,9 +1,12 @@
-// ships_shown [PROGRAM_FOLDER]: Ships's own start, ended once its window is
-// shown. It does what SHIPS/modStartup.cpp's StartShips does (the first
-// picture check, the application, the font substitutes, ships::ShowMainWindow)
-// on the demo game, or on the folder given, and then, instead of running
-// until the window is closed, runs the event loop only until the window has
-// been shown. Timed with bare_ships, whole process against whole process.
+// ships_shown [PROGRAM_FOLDER [--card-changes]]: Ships's own start, ended
+// once its window is shown. It does what SHIPS/modStartup.cpp's StartShips
+// does (the first picture check, the application, the font substitutes,
+// ships::ShowMainWindow) on the demo game, or on the folder given, and then,
+// instead of running until the window is closed, runs the event loop only
+// until the window has been shown. Timed with bare_ships, whole process
+// against whole process. With --card-changes it then picks every race and
+// every hull of its list in turn, as a user would, before it ends: what the
+// card changes read is then seen from outside (which folders they list).
 
 #include "bench_env.h"
 #include "until_shown.h"
@@ -13,11 +16,14 @@
 #include "formkit/look.h"
 
 #include <QApplication>
+#include <QListWidget>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : bench::DemoFolder();
+    const bool cardChanges = argc > 2 && std::strcmp(argv[2], "--card-changes") == 0;
     if (!ships::HasFirstPicture(folder)) {
         std::fprintf(stderr, "ships_shown: no game in %s\n", folder.c_str());
         return 2;
@@ -30,5 +36,15 @@ int main(int argc, char** argv) {
     if (formkit::HasFailed()) {
         return formkit::kFailureStatus;
     }
-    return bench::ExecUntilShown(*form);
+    const int shown = bench::ExecUntilShown(*form);
+    if (shown != 0 || !cardChanges) {
+        return shown;
+    }
+    for (int race = 0; race < form->lstRace->count() && !formkit::HasFailed(); ++race) {
+        form->lstRace->setCurrentRow(race);
+        for (int hull = 0; hull < form->lstShips->count() && !formkit::HasFailed(); ++hull) {
+            form->lstShips->setCurrentRow(hull);
+        }
+    }
+    return formkit::HasFailed() ? formkit::kFailureStatus : 0;
 }

@@ -1,7 +1,5 @@
-// write_shapes FOLDER: writes the demo game in each shape of game_shapes.h,
-// as FOLDER/a to FOLDER/f (FOLDER is made and must not exist), and waits
-// until every folder is settled, so a program started on them right away
-// finds them as a game folder copied a while ago.
+// write_shapes FOLDER SHAPE...: writes the demo game in each shape named
+// (game_shapes.h) as FOLDER/SHAPE; FOLDER is made and must not exist.
 
 #include "bench_env.h"
 #include "game_shapes.h"
@@ -11,8 +9,8 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: write_shapes FOLDER\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: write_shapes FOLDER SHAPE...\n");
         return 2;
     }
     try {
@@ -21,12 +19,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "write_shapes: %s exists already\n", argv[1]);
             return 2;
         }
-        for (const bench::GameShape& shape : bench::kGameShapes) {
-            bench::WriteGameShape(bench::DemoFolder(), (root / shape.name).string(), shape.name);
-        }
-        if (!bench::WaitUntilSettled(root.string())) {
-            std::fprintf(stderr, "write_shapes: the folders never settle\n");
-            return 1;
+        for (int i = 2; i < argc; ++i) {
+            bench::WriteGameShape(bench::DemoFolder(), (root / argv[i]).string(), argv[i]);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "write_shapes: %s\n", error.what());

@@ -11,6 +11,7 @@ namespace formkit {
 namespace {
 
 bool gFailed = false;
+StartWording gStartWording = nullptr; // set while the program starts
 
 FailureReporter& Reporter() {
     static FailureReporter reporter = ReportToUser;
@@ -108,6 +109,18 @@ void Fail(const QString& message) {
     gFailed = true;
     Reporter()(QCoreApplication::applicationName(), message);
     QCoreApplication::exit(kFailureStatus);
+}
+
+void Fail(const std::exception& error) {
+    Fail(ReportText(gStartWording != nullptr ? gStartWording(error) : error.what()));
+}
+
+StartPhase::StartPhase(StartWording wording) {
+    gStartWording = wording;
+}
+
+StartPhase::~StartPhase() {
+    gStartWording = nullptr;
 }
 
 bool HasFailed() {

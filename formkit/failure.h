@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QMessageBox;
@@ -45,6 +46,26 @@ FailureReporter SetFailureReporter(FailureReporter reporter);
 // the event loop to end with kFailureStatus.
 void Fail(const QString& message);
 
+// How a failure caught while the program starts is worded, for a program
+// whose errors have a remedy that fits a start only (a file missing at start
+// means a program started in the wrong folder).
+using StartWording = std::string (*)(const std::exception& error);
+
+// The same for an exception caught in a handler: its message, or while a
+// StartPhase lives, its StartWording.
+void Fail(const std::exception& error);
+
+// While one lives, the program is starting: its window is loading, and
+// failures are worded by `wording` (by their message when it is null). Not
+// nested, and never on more than one thread.
+class StartPhase {
+public:
+    explicit StartPhase(StartWording wording);
+    ~StartPhase();
+    StartPhase(const StartPhase&) = delete;
+    StartPhase& operator=(const StartPhase&) = delete;
+};
+
 bool HasFailed();
 
 // Forgets an earlier failure (for tests that run several windows).
@@ -59,7 +80,7 @@ template <typename Handler> void RunHandler(Handler&& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& error) {
-        Fail(ReportText(error.what()));
+        Fail(error);
     }
 }
 

@@ -9,11 +9,15 @@ namespace formkit {
 
 // What each program's ShowMainWindow does: creates its one window, runs its
 // Form_Load handler and shows it without blocking. When loading fails the
-// failure has been reported and the window stays hidden.
+// failure has been reported, worded by `wording` as a failure at start, and
+// the window stays hidden.
 template <typename Form, typename... Arguments>
-std::unique_ptr<Form> ShowLoadedWindow(Arguments&&... arguments) {
+std::unique_ptr<Form> ShowLoadedWindow(StartWording wording, Arguments&&... arguments) {
     auto form = std::make_unique<Form>(std::forward<Arguments>(arguments)...);
-    RunHandler([&] { form->Form_Load(); });
+    {
+        const StartPhase starting(wording);
+        RunHandler([&] { form->Form_Load(); });
+    }
     if (!HasFailed()) {
         form->show();
     }

@@ -26,7 +26,7 @@ std::u16string DecodeWindows1252(std::span<const std::byte> bytes) {
     return text;
 }
 
-std::u16string TrimBlanks(const std::u16string& text) {
+std::u16string TrimSpaces(const std::u16string& text) {
     const std::size_t first = text.find_first_not_of(u' ');
     if (first == std::u16string::npos) {
         return {};

@@ -12,7 +12,7 @@ namespace gamedata {
 // their own value, as Windows itself converts them.
 std::u16string DecodeWindows1252(std::span<const std::byte> bytes);
 
-// Removes blanks (spaces only) from both ends.
-std::u16string TrimBlanks(const std::u16string& text);
+// Removes spaces (and nothing else) from both ends.
+std::u16string TrimSpaces(const std::u16string& text);
 
 } // namespace gamedata

@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace gamedata {
 
@@ -29,44 +28,40 @@ int OpenForReading(const std::string& path) {
 // An open file that is closed however the read ends.
 class OpenFile {
 public:
-    // Opens `path` (found without regard to letter case). A path that opens
-    // as given exists as given, and ResolveNameCase returns such a path
-    // unchanged; so the name is looked up only when the open fails, or
-    // first when the last lookup found it in another case (FirstPathToTry).
-    // The lookup's result then names the file in every failure.
-    // `advice`, when given, must outlive the object.
-    explicit OpenFile(const std::string& path, const FileAdvice* advice = nullptr)
-        : advice_(advice) {
-        FirstTry first = FirstPathToTry(path);
-        path_ = std::move(first.path);
+    // Opens `path` as given; only when that fails is it looked up without
+    // regard to letter case (a path that exists as given is its own answer)
+    // and opened again. The lookup's result then names the file in every
+    // failure. `whenShort`, when given, must outlive the object.
+    explicit OpenFile(const std::string& path, const ShortFileAdvice* whenShort = nullptr)
+        : whenShort_(whenShort), path_(path) {
         fd_ = OpenForReading(path_);
-        if (fd_ < 0 && !first.lookedUp) {
-            const int error = errno;
+        int error = errno;
+        if (fd_ < 0 && (error == ENOENT || error == ENOTDIR)) {
             path_ = ResolveNameCase(path);
             if (path_ != path) {
                 fd_ = OpenForReading(path_);
-            } else {
-                errno = error;
+                error = errno;
             }
         }
         if (fd_ < 0) {
-            const int error = errno;
             if (error == ENOENT || error == ENOTDIR) {
-                throw GameDataError(path_, "file not found",
-                                    advice_ != nullptr ? advice_->whenMissing : std::string());
+                throw GameDataError(ErrorKind::Missing, path_, "file not found");
             }
-            throw GameDataError(path_, "cannot be opened for reading: " + ErrnoText(error));
+            throw GameDataError(ErrorKind::Unreadable, path_,
+                                "cannot be opened for reading: " + ErrnoText(error));
         }
         struct stat info {};
         if (::fstat(fd_, &info) != 0) {
             const int error = errno;
             ::close(fd_);
-            throw GameDataError(path_, "cannot be read: " + ErrnoText(error));
+            throw GameDataError(ErrorKind::Unreadable, path_,
+                                "cannot be read: " + ErrnoText(error));
         }
         if (!S_ISREG(info.st_mode)) {
             ::close(fd_);
-            throw GameDataError(path_, S_ISDIR(info.st_mode) ? "is a folder, not a file"
-                                                             : "is not an ordinary file");
+            throw GameDataError(ErrorKind::Unreadable, path_,
+                                S_ISDIR(info.st_mode) ? "is a folder, not a file"
+                                                      : "is not an ordinary file");
         }
         size_ = info.st_size;
     }
@@ -91,7 +86,8 @@ public:
                 continue;
             }
             if (got < 0) {
-                throw GameDataError(path_, "cannot be read: " + ErrnoText(errno));
+                throw GameDataError(ErrorKind::Unreadable, path_,
+                                    "cannot be read: " + ErrnoText(errno));
             }
             if (got == 0) {
                 // The file ends before its size said: it shrank while it was
@@ -118,7 +114,8 @@ public:
                 continue;
             }
             if (got < 0) {
-                throw GameDataError(path_, "cannot be read: " + ErrnoText(errno));
+                throw GameDataError(ErrorKind::Unreadable, path_,
+                                    "cannot be read: " + ErrnoText(errno));
             }
             if (got == 0) {
                 break;
@@ -149,9 +146,9 @@ private:
                                      : "only " + std::to_string(readable) + " could be read";
         const std::string cause = "file too short for " + what + ": it needs " +
                                   std::to_string(Needs(offset, count)) + " bytes and " + held;
-        return GameDataError(path_, cause,
-                             advice_ != nullptr && advice_->whenShort ? advice_->whenShort(readable)
-                                                                      : std::string());
+        return GameDataError(ErrorKind::TooShort, path_, cause,
+                             whenShort_ != nullptr && *whenShort_ ? (*whenShort_)(readable)
+                                                                  : std::string());
     }
 
     // How many bytes the file really gives, counted up to `limit`, a small
@@ -174,7 +171,7 @@ private:
         return done;
     }
 
-    const FileAdvice* advice_;
+    const ShortFileAdvice* whenShort_;
     std::string path_;
     int fd_ = -1;
     std::int64_t size_ = 0;
@@ -184,8 +181,8 @@ private:
 
 std::vector<std::byte> ReadFileBytes(const std::string& path, std::int64_t offset,
                                      std::size_t count, const std::string& what,
-                                     const FileAdvice& advice) {
-    OpenFile file(path, &advice);
+                                     const ShortFileAdvice& whenShort) {
+    OpenFile file(path, &whenShort);
     return file.Read(offset, count, what);
 }
 
@@ -194,27 +191,24 @@ std::vector<std::byte> ReadWholeFile(const std::string& path, std::int64_t maxSi
     OpenFile file(path);
     const std::string& real = file.path();
     if (file.size() > maxSize) {
-        throw GameDataError(real, "file too large for " + what + ": it holds " +
-                                      std::to_string(file.size()) + " bytes, at most " +
-                                      std::to_string(maxSize) + " are read");
+        throw GameDataError(ErrorKind::Damaged, real,
+                            "file too large for " + what + ": it holds " +
+                                std::to_string(file.size()) + " bytes, at most " +
+                                std::to_string(maxSize) + " are read");
     }
     // Only what the file really gives is used: a file may end before the
     // size it claims (the files of /sys claim a page whatever they hold).
     std::vector<std::byte> bytes = file.ReadUntilEnd(file.size());
     if (bytes.empty()) {
-        throw GameDataError(real, "file is empty");
+        throw GameDataError(ErrorKind::TooShort, real, "file is empty");
     }
     return bytes;
 }
 
 bool IsOrdinaryFile(const std::string& path) {
-    const FirstTry first = FirstPathToTry(path);
     struct stat info {};
-    if (::stat(first.path.c_str(), &info) == 0) {
+    if (::stat(path.c_str(), &info) == 0) {
         return S_ISREG(info.st_mode);
-    }
-    if (first.lookedUp) {
-        return false;
     }
     const std::string real = ResolveNameCase(path);
     return real != path && ::stat(real.c_str(), &info) == 0 && S_ISREG(info.st_mode);

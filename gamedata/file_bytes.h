@@ -8,28 +8,19 @@
 
 namespace gamedata {
 
-// What the failure of a game file says after its cause, where the remedy is
-// clear; an empty part adds nothing.
-struct FileAdvice {
-    // After "file not found".
-    std::string whenMissing;
-    // After a read past the end, given how many bytes the file really gives.
-    std::function<std::string(std::uint64_t bytesHeld)> whenShort;
-};
-
-// The remedy for a missing data file (HULLSPEC.DAT, TRUEHULL.DAT, RACE.NM).
-inline constexpr const char* kDataFileMissingAdvice =
-    "the programs read the game's files from their own folder, so they belong in the game folder";
+// What to do about a file too short for a read, given how many bytes it
+// really gives; empty where the remedy is not clear.
+using ShortFileAdvice = std::function<std::string(std::uint64_t bytesHeld)>;
 
 // Reads `count` bytes at `offset` of the file at `path` (found without regard
 // to letter case). The file is opened, read and closed within the call. A file
 // that is missing, unreadable, not an ordinary file, or too short to hold the
 // bytes is a GameDataError naming the file; `what` says what the bytes are
-// for ("hull 106", "the race hull table") in that message, and `advice`
-// what to do about it.
+// for ("hull 106", "the race hull table") in that message, and `whenShort`
+// what to do about a file too short.
 std::vector<std::byte> ReadFileBytes(const std::string& path, std::int64_t offset,
                                      std::size_t count, const std::string& what,
-                                     const FileAdvice& advice = {});
+                                     const ShortFileAdvice& whenShort = {});
 
 // Reads a whole file of at most `maxSize` bytes, with the same checks.
 std::vector<std::byte> ReadWholeFile(const std::string& path, std::int64_t maxSize,

@@ -1,7 +1,7 @@
 #include "gamedata/given_folder.h"
 
-#include "gamedata/file_bytes.h"
 #include "gamedata/name_case.h"
+#include "gamedata/start_advice.h"
 
 #include <filesystem>
 #include <system_error>
@@ -13,24 +13,25 @@ std::string GivenGameFolder(const std::string& argument) {
     std::error_code error;
     const fs::path absolute = fs::absolute(argument, error);
     if (error) {
-        throw GameDataError(argument, "cannot find the folder: " + error.message());
+        throw GameDataError(ErrorKind::Unreadable, argument,
+                            "cannot find the folder: " + error.message());
     }
     const std::string folder = ResolveNameCase(absolute.string());
     const fs::file_status status = fs::status(folder, error);
     if (!fs::exists(status)) {
-        throw GameDataError(folder, "folder not found");
+        throw GameDataError(ErrorKind::Missing, folder, "folder not found");
     }
     if (!fs::is_directory(status)) {
-        throw GameDataError(folder, "is not a folder");
+        throw GameDataError(ErrorKind::Unreadable, folder, "is not a folder");
     }
     return folder;
 }
 
 GameDataError InGivenFolder(const GameDataError& error) {
-    if (error.advice() != kDataFileMissingAdvice) {
+    if (!IsMissingDataFile(error)) {
         return error;
     }
-    return GameDataError(error.path(), error.reason(), "the folder given is not a game folder");
+    return error.WithAdvice("the folder given is not a game folder");
 }
 
 } // namespace gamedata

@@ -62,13 +62,14 @@ std::string HullsHeld(std::uint64_t bytesHeld) {
 HullRecord LoadHull(const std::string& dataDir, std::int16_t hullNumber) {
     const std::string path = dataDir + kHullFileName;
     if (hullNumber < 1) {
-        throw GameDataError(path, "there is no hull " + std::to_string(hullNumber) +
-                                      "; hull numbers start at 1");
+        throw GameDataError(ErrorKind::OutOfRange, path,
+                            "there is no hull " + std::to_string(hullNumber) +
+                                "; hull numbers start at 1");
     }
-    static const FileAdvice kAdvice{kDataFileMissingAdvice, HullsHeld};
+    static const ShortFileAdvice kWhenShort = HullsHeld;
     const std::int64_t offset = (std::int64_t{hullNumber} - 1) * std::int64_t{kHullRecordSize};
-    const std::vector<std::byte> bytes =
-        ReadFileBytes(path, offset, kHullRecordSize, "hull " + std::to_string(hullNumber), kAdvice);
+    const std::vector<std::byte> bytes = ReadFileBytes(
+        path, offset, kHullRecordSize, "hull " + std::to_string(hullNumber), kWhenShort);
     HullRecord record = DecodeHullRecord(std::span<const std::byte, kHullRecordSize>(bytes));
     ApplyNameCorrections(hullNumber, record);
     return record;

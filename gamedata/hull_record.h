@@ -1,16 +1,13 @@
 #pragma once
 
+#include "gamedata/game_files.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace gamedata {
-
-inline constexpr const char* kHullFileName = "HULLSPEC.DAT";
-inline constexpr int kHullCount = 105;
-inline constexpr std::size_t kHullRecordSize = 60;
-inline constexpr std::size_t kHullNameWidth = 30;
 
 // Byte offsets of the record's fields, each a signed 16-bit value after the
 // name; bytes 32-33 hold a value no program shows.

@@ -52,8 +52,9 @@ std::int16_t RoundToInt16(const LeadingNumber& number, std::string_view what) {
     const double rounded = std::nearbyint(number.value);
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
           rounded <= std::numeric_limits<std::int16_t>::max())) {
-        throw gamedata::GameDataError({}, "overflow: " + std::string(what) + " " +
-                                              std::string(number.text) + " lies outside " + kRange);
+        throw gamedata::GameDataError(ErrorKind::OutOfRange, {},
+                                      "overflow: " + std::string(what) + " " +
+                                          std::string(number.text) + " lies outside " + kRange);
     }
     return static_cast<std::int16_t>(rounded);
 }

@@ -19,7 +19,8 @@ std::string ProgramFolder() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink(kSelf, error);
     if (error || !executable.is_absolute()) {
-        throw GameDataError(kSelf, "cannot find the program's own folder: " + error.message());
+        throw GameDataError(ErrorKind::Unreadable, kSelf,
+                            "cannot find the program's own folder: " + error.message());
     }
     return executable.parent_path().string();
 }

@@ -12,21 +12,35 @@ namespace gamedata {
 
 namespace {
 
-const std::string kTableBounds =
-    "races 1 to " + std::to_string(kRaceCount) + ", slots 1 to " + std::to_string(kSlotCount);
+bool IsRace(int race) {
+    return race >= 1 && race <= kRaceCount;
+}
+
+bool IsSlot(int slot) {
+    return slot >= 1 && slot <= kSlotCount;
+}
+
+// `place` ("race 12", "race 1, slot 21") is not in the table.
+GameDataError OutsideTable(const std::string& place) {
+    return GameDataError(ErrorKind::OutOfRange, {},
+                         place + " lies outside the race hull table (races 1 to " +
+                             std::to_string(kRaceCount) + ", slots 1 to " +
+                             std::to_string(kSlotCount) + ")");
+}
 
 } // namespace
 
 std::int16_t RaceHullTable::HullAt(int race, int slot) const {
-    if (race < 1 || race > kRaceCount || slot < 1 || slot > kSlotCount) {
-        throw GameDataError({}, "race " + std::to_string(race) + ", slot " + std::to_string(slot) +
-                                    " lies outside the race hull table (" + kTableBounds + ")");
+    if (!IsRace(race) || !IsSlot(slot)) {
+        throw OutsideTable("race " + std::to_string(race) + ", slot " + std::to_string(slot));
     }
     return Hulls[race][slot];
 }
 
 bool RaceHullTable::RaceBuilds(int race, std::int16_t hullNumber) const {
-    HullAt(race, 1); // a race outside the table is a GameDataError, as for HullAt
+    if (!IsRace(race)) {
+        throw OutsideTable("race " + std::to_string(race));
+    }
     if (hullNumber < 1) {
         return false; // a value not above 0 marks an empty slot, never a hull
     }
@@ -50,9 +64,8 @@ RaceHullTable DecodeRaceHullTable(std::span<const std::byte, kRaceHullTableSize>
 }
 
 RaceHullTable ReadRaceHullTable(const std::string& dataDir) {
-    static const FileAdvice kAdvice{kDataFileMissingAdvice, {}};
-    const std::vector<std::byte> bytes = ReadFileBytes(
-        dataDir + kRaceHullFileName, 0, kRaceHullTableSize, "the race hull table", kAdvice);
+    const std::vector<std::byte> bytes =
+        ReadFileBytes(dataDir + kRaceHullFileName, 0, kRaceHullTableSize, "the race hull table");
     return DecodeRaceHullTable(std::span<const std::byte, kRaceHullTableSize>(bytes));
 }
 
@@ -60,7 +73,7 @@ void CheckListedHulls(const RaceHullTable& table, int race, const std::string& d
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const std::int16_t hull = table.HullAt(race, slot);
         if (hull > kHullCount) {
-            throw GameDataError(ResolveNameCase(dataDir + kRaceHullFileName),
+            throw GameDataError(ErrorKind::Damaged, ResolveNameCase(dataDir + kRaceHullFileName),
                                 "race " + std::to_string(race) + ", slot " + std::to_string(slot) +
                                     " holds hull " + std::to_string(hull) +
                                     ", but hulls run from 1 to " + std::to_string(kHullCount));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedata/game_files.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -7,13 +9,6 @@
 #include <string>
 
 namespace gamedata {
-
-inline constexpr const char* kRaceHullFileName = "TRUEHULL.DAT";
-inline constexpr int kRaceCount = 11;
-inline constexpr int kSlotCount = 20;
-inline constexpr std::size_t kSlotSize = 2; // one signed 16-bit hull number
-inline constexpr std::size_t kRaceRowSize = kSlotCount * kSlotSize;
-inline constexpr std::size_t kRaceHullTableSize = kRaceCount * kRaceRowSize;
 
 // TRUEHULL.DAT: for each race the hull number it builds in each of its
 // twenty slots; a value not above 0 marks an empty slot.
@@ -24,7 +19,8 @@ struct RaceHullTable {
     // The hull in a slot; a race or slot outside the table is a GameDataError.
     std::int16_t HullAt(int race, int slot) const;
 
-    // True when any of the race's twenty slots holds `hullNumber`.
+    // True when any of the race's twenty slots holds `hullNumber`; a race
+    // outside the table is a GameDataError.
     bool RaceBuilds(int race, std::int16_t hullNumber) const;
 
     bool operator==(const RaceHullTable&) const = default;

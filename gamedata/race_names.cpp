@@ -19,8 +19,6 @@ constexpr RaceNameBlock kMediumBlock{kMediumRaceNameWidth,
 constexpr RaceNameBlock kShortBlock{kShortRaceNameWidth,
                                     kMediumBlock.start + BlockSize(kMediumBlock.width)};
 
-const FileAdvice kAdvice{kDataFileMissingAdvice, {}};
-
 bool IsKind(int kind) {
     return kind >= kLongRaceName && kind <= kShortRaceName;
 }
@@ -52,8 +50,8 @@ std::u16string RaceName(const std::string& dataDir, int race, int kind) {
     const std::int64_t offset = block.start + (race - 1) * static_cast<std::int64_t>(block.width);
     const std::vector<std::byte> bytes =
         ReadFileBytes(dataDir + kRaceNamesFileName, offset, block.width,
-                      "the name of race " + std::to_string(race), kAdvice);
-    return TrimBlanks(DecodeWindows1252(bytes));
+                      "the name of race " + std::to_string(race));
+    return TrimSpaces(DecodeWindows1252(bytes));
 }
 
 RaceNameList RaceNames(const std::string& dataDir, int kind) {
@@ -64,10 +62,10 @@ RaceNameList RaceNames(const std::string& dataDir, int kind) {
     const RaceNameBlock block = RaceNameBlockOf(kind);
     const std::vector<std::byte> bytes = ReadFileBytes(
         dataDir + kRaceNamesFileName, block.start, static_cast<std::size_t>(BlockSize(block.width)),
-        std::string("the ") + KindWord(kind) + " race names", kAdvice);
+        std::string("the ") + KindWord(kind) + " race names");
     const std::span<const std::byte> all(bytes);
     for (int race = 1; race <= kRaceCount; ++race) {
-        names[static_cast<std::size_t>(race)] = TrimBlanks(DecodeWindows1252(
+        names[static_cast<std::size_t>(race)] = TrimSpaces(DecodeWindows1252(
             all.subspan(static_cast<std::size_t>(race - 1) * block.width, block.width)));
     }
     return names;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamedata/race_hull_table.h"
+#include "gamedata/game_files.h"
 
 #include <array>
 #include <cstddef>
@@ -9,18 +9,12 @@
 
 namespace gamedata {
 
-inline constexpr const char* kRaceNamesFileName = "RACE.NM";
-
 // RACE.NM holds three blocks of eleven space-padded names, one block after
 // the other and no header: long (30 characters), medium (20) and short (12).
 // Both programs show the short ones.
 inline constexpr int kLongRaceName = 1;
 inline constexpr int kMediumRaceName = 2;
 inline constexpr int kShortRaceName = 3;
-
-inline constexpr std::size_t kLongRaceNameWidth = 30;
-inline constexpr std::size_t kMediumRaceNameWidth = 20;
-inline constexpr std::size_t kShortRaceNameWidth = 12;
 
 // Where the names of one kind lie in the file.
 struct RaceNameBlock {

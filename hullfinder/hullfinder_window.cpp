@@ -5,7 +5,6 @@
 #include "formkit/icons.h"
 #include "formkit/look.h"
 #include "gamedata/game_data_error.h"
-#include "gamedata/given_folder.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
@@ -68,8 +67,8 @@ QString WindowTitleOf(const std::string& gameFolder) {
     return QStringLiteral("Hullfinder \u2013 ") + QString::fromStdString(name);
 }
 
-HullfinderWindow::HullfinderWindow(std::string gameFolder, bool folderGiven, QWidget* parent)
-    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), folderGiven_(folderGiven) {
+HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)) {
     setObjectName(QStringLiteral("Hullfinder"));
     setWindowTitle(WindowTitleOf(gameFolder_));
     setWindowIcon(formkit::HullfinderIcon());
@@ -231,19 +230,8 @@ void HullfinderWindow::buildControls() {
 
 void HullfinderWindow::Form_Load() {
     dataDir_ = gamedata::DataDirOf(gameFolder_);
-    showCatalogue(readCatalogue(), true);
+    showCatalogue(ReadCatalogue(dataDir_), true);
     watchGameFiles();
-}
-
-Catalogue HullfinderWindow::readCatalogue() const {
-    try {
-        return ReadCatalogue(dataDir_);
-    } catch (const gamedata::GameDataError& error) {
-        if (folderGiven_) {
-            throw gamedata::InGivenFolder(error);
-        }
-        throw;
-    }
 }
 
 void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
@@ -341,7 +329,7 @@ void HullfinderWindow::watchGameFiles() {
 
 void HullfinderWindow::reload() {
     try {
-        showCatalogue(readCatalogue(), false);
+        showCatalogue(ReadCatalogue(dataDir_), false);
         failureBar_->hide();
         failureBar_->clear();
     } catch (const gamedata::GameDataError& error) {

@@ -31,11 +31,8 @@ class HullfinderWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // `gameFolder` is where the game files lie; `folderGiven` says that it
-    // was named on the command line, so that a missing file is reported as
-    // a folder that is not a game folder.
-    explicit HullfinderWindow(std::string gameFolder, bool folderGiven = false,
-                              QWidget* parent = nullptr);
+    // `gameFolder` is where the game files lie.
+    explicit HullfinderWindow(std::string gameFolder, QWidget* parent = nullptr);
     ~HullfinderWindow() override;
 
     // Reads the game folder and watches its files; a failure is thrown (a
@@ -83,7 +80,6 @@ private:
     void applyFilter();
     void showCurrentCard();
     void fitColumns();
-    Catalogue readCatalogue() const;
     void showCatalogue(Catalogue catalogue, bool first);
     void restoreRows(int current, const std::vector<int>& selected);
     void watchGameFiles();
@@ -93,7 +89,6 @@ private:
     void showCount();
 
     std::string gameFolder_;
-    bool folderGiven_;
     std::string dataDir_;
     std::string bitmapDir_;
     gamedata::RaceNameList raceNames_{};

@@ -6,6 +6,7 @@
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
+#include "gamedata/start_advice.h"
 #include "shipcard/hull_table.h"
 
 #include <optional>
@@ -68,7 +69,8 @@ Outcome RunHulltable(const std::vector<std::string>& arguments, const std::strin
             shipcard::FormatHullTable(shipcard::ReadHullTable(dataDir, raceHulls), format).toUtf8();
         return {0, table.toStdString(), {}};
     } catch (const gamedata::GameDataError& error) {
-        return Failure(folder ? gamedata::InGivenFolder(error).what() : error.what());
+        return Failure(folder ? gamedata::InGivenFolder(error).what()
+                              : gamedata::AtStart(error).what());
     }
 }
 

@@ -41,15 +41,17 @@ QPixmap LoadPicture(const std::string& path) {
     const std::int64_t width = claimed.width();
     const std::int64_t height = std::abs(std::int64_t{claimed.height()});
     if (width <= 0 || height == 0) {
-        throw gamedata::GameDataError(real, "is not a BMP picture, or a damaged one");
+        throw gamedata::GameDataError(gamedata::ErrorKind::Damaged, real,
+                                      "is not a BMP picture, or a damaged one");
     }
     if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
-        throw gamedata::GameDataError(real, "damaged picture: it claims " + std::to_string(width) +
-                                                " x " + std::to_string(height) + " pixels");
+        throw gamedata::GameDataError(gamedata::ErrorKind::Damaged, real,
+                                      "damaged picture: it claims " + std::to_string(width) +
+                                          " x " + std::to_string(height) + " pixels");
     }
     const QImage image = reader.read();
     if (image.isNull()) {
-        throw gamedata::GameDataError(real,
+        throw gamedata::GameDataError(gamedata::ErrorKind::Damaged, real,
                                       "damaged picture: " + reader.errorString().toStdString());
     }
     return QPixmap::fromImage(image);

@@ -28,6 +28,10 @@ ShownShip ShowShip(const CardElements& elements, const std::string& dataDir,
                    const gamedata::RaceHullTable& raceHulls) {
     ShownShip shown;
     shown.hull = gamedata::LoadHull(dataDir, currentHull);
+    // The new hull's heading goes up before the race names are read, so that
+    // a failure to read them stands over this hull, not the one before.
+    PaintHeading(elements, FigureText(HullPictureNumber(currentHull, shown.hull)),
+                 QString::fromStdU16String(shown.hull.Name));
     // All eleven names in one read of the race names file, afresh for every card.
     shown.card = ComputeCard(currentHull, shown.hull, raceHulls,
                              gamedata::RaceNames(dataDir, gamedata::kShortRaceName));
@@ -47,11 +51,7 @@ void PaintCard(const CardElements& elements, const CardContent& card) {
     const auto figure = [shows](std::int16_t value) {
         return shows ? FigureText(value) : QString();
     };
-    if (elements.lblNumber != nullptr) {
-        elements.lblNumber->setText(figure(card.picture));
-    }
-    elements.imgShip->hide();
-    elements.lblHull->setText(card.name);
+    PaintHeading(elements, figure(card.picture), card.name);
     elements.imgShip->setAccessibleName(TrimmedName(card));
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
         QLabel* label = elements.lblRace[static_cast<std::size_t>(race)];
@@ -68,6 +68,14 @@ void PaintCard(const CardElements& elements, const CardContent& card) {
     }
     elements.lblCloak->setVisible(card.cloak);
     elements.notes->setText(card.note);
+}
+
+void PaintHeading(const CardElements& elements, const QString& pictureNumber, const QString& name) {
+    if (elements.lblNumber != nullptr) {
+        elements.lblNumber->setText(pictureNumber);
+    }
+    elements.imgShip->hide();
+    elements.lblHull->setText(name);
 }
 
 void ShowAvailability(QLabel* raceLabel, bool available) {

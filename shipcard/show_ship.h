@@ -19,9 +19,10 @@ struct ShownShip {
     CardContent card;          // the card on show
 };
 
-// Fills the card for one hull: reads its record afresh from the hull file
-// and the race names afresh from the race names file, computes the card,
-// paints it and loads the hull's picture, in that order.
+// Fills the card for one hull: reads its record afresh from the hull file,
+// shows its picture number and name with the picture hidden, reads the race
+// names afresh from the race names file, computes the card, paints it and
+// loads the hull's picture, in that order.
 ShownShip ShowShip(const CardElements& elements, const std::string& dataDir,
                    const std::string& bitmapDir, std::int16_t currentHull,
                    const gamedata::RaceHullTable& raceHulls);
@@ -35,6 +36,10 @@ void PaintCard(const CardElements& elements, const CardContent& card);
 // Shows the hull's picture, as the last step of a card: at its own size,
 // the picture box keeping its top-left corner.
 void ShowCardPicture(const CardElements& elements, const QPixmap& picture);
+
+// The first steps of any card: the picture number (on a window that shows
+// it), the picture hidden, the hull's name.
+void PaintHeading(const CardElements& elements, const QString& pictureNumber, const QString& name);
 
 // Colours a race label light green when the race can build the hull on the
 // card, grey otherwise, and tells a screen reader the same.

@@ -1,21 +1,21 @@
 // Game folders that hold a picture folder or a file twice, in two letter
 // cases. The choice is fixed: a name that matches exactly wins (Ships reads
 // its pictures through "BMP", Hullcard through "bmp", and Ships' start check
-// looks for the first picture in "bmp"), otherwise the first match in byte
-// order. In-process, the windows show which picture they took
-// (the two differ in size); as processes, both programs run, and a damaged
-// copy fails only the program that reads it. In a folder of thousands of
-// other files, the names are looked up from an index of each folder, listed
-// once while the folder stays as it is.
+// looks for the first picture in "bmp"), then the name in capitals, then in
+// lower case, otherwise the first match in byte order. In-process, the
+// windows show which picture they took (the two differ in size); as
+// processes, both programs run, and a damaged copy fails only the program
+// that reads it. In a folder of thousands of other files whose game names
+// are in capitals or in lower case, neither program lists a folder, at start
+// or at a card change; in mixed case, Ships's load lists each folder once.
 
 #include "bad_game.h"
 #include "run_program.h"
 
 #include "HULLCARD/frmHullcard.h"
 #include "SHIPS/frmShipsList.h"
+#include "folder_listings.h"
 #include "formkit/failure.h"
-#include "gamedata/name_case.h"
-#include "settled_folders.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -96,23 +96,44 @@ Shown HullcardShows(const std::string& folder) {
     return {Failures(), {}, form.card().imgShip->pixmap().size(), form.card().lblHull->text()};
 }
 
-// The standard game with every name in lower case, and `others` more files
+enum class NameCase { Capitals, Lower, Mixed };
+
+// `file` (a path in capitals) in that case; mixed: each part's first letter
+// and each letter after a point in capitals, the rest in lower case
+// (Hullspec.Dat, Bmp/Kav1.Bmp).
+std::string InCase(const std::string& file, NameCase nameCase) {
+    QString name = QString::fromStdString(file);
+    if (nameCase != NameCase::Capitals) {
+        name = name.toLower();
+    }
+    if (nameCase == NameCase::Mixed) {
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (i == 0 || name[i - 1] == '/' || name[i - 1] == '.') {
+                name[i] = name[i].toUpper();
+            }
+        }
+    }
+    return name.toStdString();
+}
+
+// The standard game with every name in one case, and `others` more files
 // beside the game files and beside the pictures, as a player's copied game
 // folder holds turn files and pictures of its own.
-void WriteLowerCaseGameAmongOthers(const fixture::GameFolder& game, int others) {
+void WriteGameAmongOthers(const fixture::GameFolder& game, NameCase nameCase, int others) {
+    const auto name = [nameCase](const std::string& file) { return InCase(file, nameCase); };
     std::vector<fixture::Hull> hulls;
     for (int n = 1; n <= 105; ++n) {
         hulls.push_back(fixture::StandardHull(n));
     }
-    game.write("hullspec.dat", fixture::HullFileBytes(hulls));
-    game.write("truehull.dat", fixture::RaceSlotsBytes(fixture::StandardRaceSlots()));
-    game.write("race.nm", fixture::RaceNamesBytes(fixture::StandardRaceNames()));
+    game.write(name("HULLSPEC.DAT"), fixture::HullFileBytes(hulls));
+    game.write(name("TRUEHULL.DAT"), fixture::RaceSlotsBytes(fixture::StandardRaceSlots()));
+    game.write(name("RACE.NM"), fixture::RaceNamesBytes(fixture::StandardRaceNames()));
     for (const int n : fixture::StandardPictureNumbers()) {
-        game.write("bmp/kav" + std::to_string(n) + ".bmp", fixture::PictureBytes(n));
+        game.write(name("BMP/KAV" + std::to_string(n) + ".BMP"), fixture::PictureBytes(n));
     }
     for (int n = 0; n < others; ++n) {
-        game.write("player" + std::to_string(n % 11 + 1) + ".t" + std::to_string(n), {});
-        game.write("bmp/kav" + std::to_string(1000 + n) + ".bmp", {});
+        game.write(name("PLAYER" + std::to_string(n % 11 + 1) + ".T" + std::to_string(n)), {});
+        game.write(name("BMP/KAV" + std::to_string(1000 + n) + ".BMP"), {});
     }
 }
 
@@ -128,7 +149,9 @@ private slots:
     void windowsChoose();
     void programsRun_data();
     void programsRun();
-    void cardChangesListNoFolderAgain();
+    void cardChangesListNoFolder_data();
+    void cardChangesListNoFolder();
+    void mixedCaseLoadListsEachFolderOnce();
 
 private:
     formkit::FailureReporter previous_;
@@ -167,6 +190,13 @@ void LetterCaseTest::windowsChoose_data() {
                g.remove("BMP/KAV201.BMP");
                g.write("BMP/kAV201.BMP", OtherPicture(201));
                g.write("BMP/Kav201.bmp", fixture::BmpBytes(33, 22, 1, 2, 3));
+           }}
+        << Standard(21) << QSize(33, 22) << QSize(33, 22) << hull1;
+    QTest::newRow("kav201.bmp and Kav201.Bmp, no exact name: both take kav201.bmp")
+        << Fault{[](const Game& g) {
+               g.remove("BMP/KAV201.BMP");
+               g.write("BMP/Kav201.Bmp", OtherPicture(201));
+               g.write("BMP/kav201.bmp", fixture::BmpBytes(33, 22, 1, 2, 3));
            }}
         << Standard(21) << QSize(33, 22) << QSize(33, 22) << hull1;
     QTest::newRow("HULLSPEC.DAT beside hullspec.dat: both take HULLSPEC.DAT")
@@ -313,17 +343,29 @@ void LetterCaseTest::programsRun() {
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
-void LetterCaseTest::cardChangesListNoFolderAgain() {
+void LetterCaseTest::cardChangesListNoFolder_data() {
+    QTest::addColumn<bool>("lowerCase");
+
+    QTest::newRow("lower case") << true;
+    QTest::newRow("capitals") << false;
+}
+
+// Seen by the kernel: neither the game folder nor the picture folder is
+// opened for a listing, by Ships's start, ten card changes after it, or
+// Hullcard's start.
+void LetterCaseTest::cardChangesListNoFolder() {
+    QFETCH(bool, lowerCase);
     const fixture::GameFolder game;
-    WriteLowerCaseGameAmongOthers(game, 3000);
-    const std::string pictures = game.pathOf("bmp/");
-    QVERIFY(fixture::WaitUntilSettled({game.dataDir(), pictures}));
-    gamedata::ForgetNameIndexes();
+    WriteGameAmongOthers(game, lowerCase ? NameCase::Lower : NameCase::Capitals, 3000);
+    const std::string pictures = game.pathOf(lowerCase ? "bmp" : "BMP");
+    fixture::FolderListings listings({game.folder(), pictures});
+    QVERIFY(listings.watching());
     Failures().clear();
     formkit::ClearFailure();
 
     ships::frmShipsList form(game.folder());
     formkit::RunHandler([&] { form.Form_Load(); });
+    const QStringList atStart = listings.opened();
     QSet<QString> hulls = {form.card().lblHull->text()};
     int changes = 0;
     for (int race = 1; race <= 11 && changes < 10; ++race) {
@@ -335,14 +377,36 @@ void LetterCaseTest::cardChangesListNoFolderAgain() {
         }
         hulls.insert(form.card().lblHull->text());
     }
+    const QStringList atChanges = listings.opened();
+    const Shown hullcard = HullcardShows(game.folder());
 
     QCOMPARE(Failures(), QStringList());
     QCOMPARE(changes, 10);
     QVERIFY(hulls.size() > 5); // the cards did change
     QVERIFY(!form.card().imgShip->pixmap().isNull());
-    // The start and the ten changes list each folder once in all.
-    QCOMPARE(gamedata::FolderListings(game.dataDir()), std::size_t{1});
-    QCOMPARE(gamedata::FolderListings(pictures), std::size_t{1});
+    QCOMPARE(hullcard.hull, HullName("HULL 1"));
+    QCOMPARE(atStart, QStringList());
+    QCOMPARE(atChanges, QStringList());
+    QCOMPARE(listings.opened(), QStringList());
+}
+
+// Names in mixed case need a listing each; Ships's load, with its 130 reads,
+// lists the game folder and the picture folder once each, and still shows
+// what the files hold.
+void LetterCaseTest::mixedCaseLoadListsEachFolderOnce() {
+    const fixture::GameFolder game;
+    WriteGameAmongOthers(game, NameCase::Mixed, 300);
+    const std::string pictures = game.pathOf("Bmp");
+    fixture::FolderListings listings({game.folder(), pictures});
+    QVERIFY(listings.watching());
+
+    const Shown ships = ShipsShows(game.folder());
+
+    QCOMPARE(ships.failures, QStringList());
+    QCOMPARE(ships.hull, HullName("HULL 1"));
+    QCOMPARE(ships.ship, Standard(201));
+    QCOMPARE(listings.opened(), (QStringList{QString::fromStdString(game.folder()),
+                                             QString::fromStdString(pictures)}));
 }
 
 QTEST_MAIN(LetterCaseTest)

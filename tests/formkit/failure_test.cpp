@@ -1,4 +1,5 @@
-// Failures: reported once, and after one no handler runs.
+// Failures: reported once, and after one no handler runs; worded as the
+// program words a failure at start only while it starts.
 
 #include "formkit/failure.h"
 #include "gamedata/game_data_error.h"
@@ -26,6 +27,8 @@ private slots:
     void noHandlerRunsAfterAFailure();
     void clearFailureLetsHandlersRunAgain();
     void reporterCanBeReplacedAgain();
+    void wordingOfAStart_data();
+    void wordingOfAStart();
 };
 
 void FailureTest::initTestCase() {
@@ -67,7 +70,8 @@ void FailureTest::exceptionReportedWithItsMessage() {
 
     formkit::RunHandler([&] {
         if (gameData) {
-            throw gamedata::GameDataError("/games/x/HULLSPEC.DAT", "file too short for hull 106");
+            throw gamedata::GameDataError(gamedata::ErrorKind::TooShort, "/games/x/HULLSPEC.DAT",
+                                          "file too short for hull 106");
         }
         throw std::runtime_error("something else went wrong");
     });
@@ -119,6 +123,46 @@ void FailureTest::reporterCanBeReplacedAgain() {
 
     QCOMPARE(other, QStringList{QStringLiteral("to the other reporter")});
     QCOMPARE(messages, QStringList{QStringLiteral("back to the first")});
+}
+
+namespace {
+
+// A program's own wording of a failure at start, as a test can tell it.
+std::string WordedForTheTest(const std::exception& error) {
+    return std::string("at start: ") + error.what();
+}
+
+} // namespace
+
+void FailureTest::wordingOfAStart_data() {
+    QTest::addColumn<bool>("starting"); // the handler runs while a StartPhase lives
+    QTest::addColumn<bool>("nested");   // inside another handler, as a list's selection is
+    QTest::addColumn<bool>("worded");   // the StartPhase has a wording
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("at start") << true << false << true << "at start: file not found";
+    QTest::newRow("at start, nested") << true << true << true << "at start: file not found";
+    QTest::newRow("at start, no wording") << true << false << false << "file not found";
+    QTest::newRow("after the start") << false << false << true << "file not found";
+}
+
+void FailureTest::wordingOfAStart() {
+    QFETCH(bool, starting);
+    QFETCH(bool, nested);
+    QFETCH(bool, worded);
+    QFETCH(QString, expected);
+    const auto fail = [] { throw std::runtime_error("file not found"); };
+    const formkit::StartWording wording = worded ? WordedForTheTest : nullptr;
+
+    if (starting) {
+        const formkit::StartPhase phase(wording);
+        formkit::RunHandler([&] { nested ? formkit::RunHandler(fail) : fail(); });
+    } else {
+        { const formkit::StartPhase ended(wording); }
+        formkit::RunHandler(fail);
+    }
+
+    QCOMPARE(messages, QStringList{expected});
 }
 
 QTEST_GUILESS_MAIN(FailureTest)

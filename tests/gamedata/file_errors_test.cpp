@@ -1,14 +1,17 @@
 // Game files that cannot be used: each read fails with a GameDataError that
-// names the file really tried and says what is wrong. Reads write nothing.
+// names the file really tried, says what is wrong and tells its kind. Reads
+// write nothing.
 
 #include "gamedata/file_bytes.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
+#include "gamedata/start_advice.h"
 
 #include "game_folder.h"
 #include "gamedata_checks.h"
+#include "overstated_file.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -20,16 +23,20 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using checks::ErrorOf;
 using checks::Filled;
 using checks::Q;
+using gamedata::ErrorKind;
+
+Q_DECLARE_METATYPE(gamedata::ErrorKind)
 
 namespace {
 
-enum Reader { Hull, RaceTable, RaceNames };
+enum Reader { Hull, RaceTable, RaceNames, AllRaceNames };
 
 const char* FileOf(int reader) {
     switch (reader) {
@@ -37,13 +44,13 @@ const char* FileOf(int reader) {
         return "HULLSPEC.DAT";
     case RaceTable:
         return "TRUEHULL.DAT";
-    default:
+    default: // RaceNames, AllRaceNames
         return "RACE.NM";
     }
 }
 
-// Reads through one of the three readers: hull `a`, or the name of race `a`
-// of kind `b`.
+// Reads through one of the readers: hull `a`, the name of race `a` of kind
+// `b`, or the eleven short names.
 void Read(int reader, const std::string& dataDir, int a, int b) {
     switch (reader) {
     case Hull:
@@ -52,8 +59,11 @@ void Read(int reader, const std::string& dataDir, int a, int b) {
     case RaceTable:
         gamedata::ReadRaceHullTable(dataDir);
         break;
-    default:
+    case RaceNames:
         gamedata::RaceName(dataDir, a, b);
+        break;
+    default:
+        gamedata::RaceNames(dataDir, gamedata::kShortRaceName);
         break;
     }
 }
@@ -92,33 +102,6 @@ std::map<std::string, std::string> Snapshot(const std::string& root) {
     return entries;
 }
 
-// A file of /sys whose size, as the file system gives it, is more than it
-// really holds (sysfs gives every attribute the size of a page), and fewer
-// than 60 bytes of content; empty when the system has none of them.
-struct OverstatedFile {
-    std::string path;
-    std::uintmax_t claimed = 0;
-    std::string content;
-};
-
-std::optional<OverstatedFile> FindOverstatedFile() {
-    for (const char* path : {"/sys/devices/system/cpu/online", "/sys/devices/system/cpu/possible",
-                             "/sys/class/net/lo/address",
-                             "/sys/kernel/mm/transparent_hugepage/enabled", "/sys/power/state"}) {
-        std::error_code error;
-        const std::uintmax_t claimed = fs::file_size(path, error);
-        std::ifstream in(path, std::ios::binary);
-        if (error || !in) {
-            continue;
-        }
-        const std::string content{std::istreambuf_iterator<char>(in), {}};
-        if (!content.empty() && content.size() < 60 && claimed > content.size()) {
-            return OverstatedFile{path, claimed, content};
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 class FileErrorsTest : public QObject {
@@ -132,6 +115,8 @@ private slots:
     void remedyAfterTheCause_data();
     void remedyAfterTheCause();
     void missingPictureHasNoDataFileRemedy();
+    void remedyAtStart_data();
+    void remedyAtStart();
     void sizeThatOverstates_data();
     void sizeThatOverstates();
     void wholeFileThatOverstatesItsSize();
@@ -148,26 +133,31 @@ void FileErrorsTest::unusableFile_data() {
     QTest::addColumn<int>("reader");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("reasonPart");
+    QTest::addColumn<ErrorKind>("kind");
 
     for (const int reader : {Hull, RaceTable, RaceNames}) {
         const QString file = FileOf(reader);
         QTest::addRow("%s missing", qPrintable(file)) << reader << "missing"
-                                                      << "not found";
+                                                      << "not found" << ErrorKind::Missing;
         QTest::addRow("%s is a folder", qPrintable(file)) << reader << "folder"
-                                                          << "folder";
+                                                          << "folder" << ErrorKind::Unreadable;
+        QTest::addRow("%s is a FIFO", qPrintable(file))
+            << reader << "fifo"
+            << "not an ordinary file" << ErrorKind::Unreadable;
         QTest::addRow("%s unreadable", qPrintable(file)) << reader << "unreadable"
-                                                         << "permission";
+                                                         << "permission" << ErrorKind::Unreadable;
     }
     QTest::newRow("data folder missing") << int{Hull} << "no data folder"
-                                         << "not found";
+                                         << "not found" << ErrorKind::Missing;
     QTest::newRow("data folder is a file") << int{RaceNames} << "data folder is a file"
-                                           << "not found";
+                                           << "not found" << ErrorKind::Missing;
 }
 
 void FileErrorsTest::unusableFile() {
     QFETCH(int, reader);
     QFETCH(QString, problem);
     QFETCH(QString, reasonPart);
+    QFETCH(ErrorKind, kind);
     if (problem == "unreadable" && ::geteuid() == 0) {
         QSKIP("root reads a file without read permission");
     }
@@ -181,6 +171,8 @@ void FileErrorsTest::unusableFile() {
     } else if (problem == "unreadable") {
         game.write(file, Filled(7000, 'x'));
         fs::permissions(game.pathOf(file), fs::perms::none);
+    } else if (problem == "fifo") {
+        QCOMPARE(::mkfifo(game.pathOf(file).c_str(), 0600), 0);
     } else if (problem == "no data folder") {
         dataDir = game.pathOf("NOWHERE/");
     } else if (problem == "data folder is a file") {
@@ -193,6 +185,7 @@ void FileErrorsTest::unusableFile() {
     QVERIFY(error.has_value());
     CheckNamesFile(*error, dataDir + file);
     QVERIFY2(Q(error->reason()).contains(reasonPart, Qt::CaseInsensitive), error->what());
+    QCOMPARE(error->kind(), kind);
 }
 
 void FileErrorsTest::fileTooShort_data() {
@@ -248,6 +241,7 @@ void FileErrorsTest::fileTooShort() {
     const QString reason = Q(error->reason());
     QVERIFY2(HasNumber(reason, needs), qPrintable("bytes needed missing: " + reason));
     QVERIFY2(HasNumber(reason, size), qPrintable("file size missing: " + reason));
+    QCOMPARE(error->kind(), ErrorKind::TooShort);
 }
 
 void FileErrorsTest::remedyAfterTheCause_data() {
@@ -257,12 +251,15 @@ void FileErrorsTest::remedyAfterTheCause_data() {
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("advice");
 
-    const QString notHere = "the programs read the game's files from their own folder, so they "
-                            "belong in the game folder";
-    QTest::newRow("HULLSPEC.DAT missing") << int{Hull} << 1 << -1 << "file not found" << notHere;
-    QTest::newRow("TRUEHULL.DAT missing")
-        << int{RaceTable} << 0 << -1 << "file not found" << notHere;
-    QTest::newRow("RACE.NM missing") << int{RaceNames} << 1 << -1 << "file not found" << notHere;
+    // A missing file: whether that means a program outside its game folder
+    // depends on when it is missed, which only the program knows
+    // (remedyAtStart).
+    QTest::newRow("HULLSPEC.DAT missing") << int{Hull} << 1 << -1 << "file not found"
+                                          << "";
+    QTest::newRow("TRUEHULL.DAT missing") << int{RaceTable} << 0 << -1 << "file not found"
+                                          << "";
+    QTest::newRow("RACE.NM missing") << int{RaceNames} << 1 << -1 << "file not found"
+                                     << "";
     QTest::newRow("hull 9999 of 105")
         << int{Hull} << 9999 << 6300
         << "file too short for hull 9999: it needs 599940 bytes and holds 6300"
@@ -321,6 +318,53 @@ void FileErrorsTest::missingPictureHasNoDataFileRemedy() {
     QCOMPARE(Q(error->advice()), QString());
 }
 
+void FileErrorsTest::remedyAtStart_data() {
+    QTest::addColumn<QString>("asked");     // the file read, relative to the game folder
+    QTest::addColumn<QStringList>("files"); // written first, 100 bytes each
+    QTest::addColumn<QString>("advice");
+
+    const QString notHere = "the programs read the game's files from their own folder, so they "
+                            "belong in the game folder";
+    QTest::newRow("HULLSPEC.DAT missing") << "HULLSPEC.DAT" << QStringList{} << notHere;
+    QTest::newRow("TRUEHULL.DAT missing") << "TRUEHULL.DAT" << QStringList{} << notHere;
+    QTest::newRow("RACE.NM missing") << "RACE.NM" << QStringList{} << notHere;
+    QTest::newRow("data file missing from a missing folder")
+        << "NOWHERE/RACE.NM" << QStringList{} << notHere;
+    QTest::newRow("picture missing") << "BMP/KAV7.BMP" << QStringList{"BMP/KAV8.BMP"} << "";
+    QTest::newRow("a file named like a data file in the picture folder")
+        << "BMP/RACE.NM/KAV7.BMP" << QStringList{"BMP/KAV8.BMP"} << "";
+    QTest::newRow("data file is a folder") << "RACE.NM" << QStringList{"RACE.NM/x"} << "";
+    QTest::newRow("data file too short: its own remedy")
+        << "HULLSPEC.DAT" << QStringList{"HULLSPEC.DAT"} << "the file holds 1 hull";
+}
+
+// What a program adds to a failure met while it starts.
+void FileErrorsTest::remedyAtStart() {
+    QFETCH(QString, asked);
+    QFETCH(QStringList, files);
+    QFETCH(QString, advice);
+    const fixture::GameFolder game;
+    for (const QString& file : files) {
+        game.write(file.toStdString(), Filled(100, 'x'));
+    }
+    const std::string path = game.pathOf(asked.toStdString());
+
+    const auto error = ErrorOf([&] {
+        if (asked.endsWith("HULLSPEC.DAT")) {
+            gamedata::LoadHull(game.dataDir(), 2);
+        } else {
+            gamedata::ReadFileBytes(path, 0, 682, "the race names");
+        }
+    });
+
+    QVERIFY(error.has_value());
+    const gamedata::GameDataError atStart = gamedata::AtStart(*error);
+    CheckNamesFile(atStart, path);
+    QCOMPARE(Q(atStart.reason()), Q(error->reason()));
+    QCOMPARE(Q(atStart.advice()), advice);
+    QCOMPARE(atStart.kind(), error->kind());
+}
+
 void FileErrorsTest::sizeThatOverstates_data() {
     QTest::addColumn<int>("reader");
     QTest::addColumn<int>("a"); // hull, or race
@@ -332,6 +376,7 @@ void FileErrorsTest::sizeThatOverstates_data() {
     QTest::newRow("race table") << int{RaceTable} << 0 << 0 << 440;
     QTest::newRow("short name of race 11")
         << int{RaceNames} << 11 << gamedata::kShortRaceName << 682;
+    QTest::newRow("the eleven short names") << int{AllRaceNames} << 0 << 0 << 682;
 }
 
 // A game file that is a symlink to such a file: the failure tells how many
@@ -342,7 +387,7 @@ void FileErrorsTest::sizeThatOverstates() {
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, needs);
-    const std::optional<OverstatedFile> target = FindOverstatedFile();
+    const std::optional<fixture::OverstatedFile> target = fixture::FindOverstatedFile();
     if (!target) {
         QSKIP("no file of /sys that claims more than it holds on this system");
     }
@@ -359,11 +404,15 @@ void FileErrorsTest::sizeThatOverstates() {
              qPrintable("bytes read missing: " + reason));
     QVERIFY2(!HasNumber(reason, static_cast<long long>(target->claimed)),
              qPrintable("claimed size given as held: " + reason));
+    const QString read = QStringLiteral("only %1 could be read").arg(target->content.size());
+    QVERIFY2(reason.endsWith(read), qPrintable(reason));
+    QVERIFY2(!reason.contains("holds"), qPrintable(reason));
+    QCOMPARE(error->kind(), ErrorKind::TooShort);
 }
 
 // A whole-file read takes what the file really gives.
 void FileErrorsTest::wholeFileThatOverstatesItsSize() {
-    const std::optional<OverstatedFile> target = FindOverstatedFile();
+    const std::optional<fixture::OverstatedFile> target = fixture::FindOverstatedFile();
     if (!target) {
         QSKIP("no file of /sys that claims more than it holds on this system");
     }
@@ -405,6 +454,7 @@ void FileErrorsTest::hullNumberNotAboveZero() {
     QVERIFY(error.has_value());
     CheckNamesFile(*error, game.pathOf("HULLSPEC.DAT"));
     QVERIFY2(HasNumber(Q(error->reason()), hull), error->what());
+    QCOMPARE(error->kind(), ErrorKind::OutOfRange);
 }
 
 void FileErrorsTest::readFileBytes_data() {

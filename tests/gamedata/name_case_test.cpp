@@ -1,7 +1,9 @@
-// Files and folders are found without regard to letter case: an exact name
-// wins, otherwise the smallest matching name in byte order; and what a read
-// finds is what the folder holds at that moment, whatever was looked up
-// before.
+// Files and folders are found without regard to letter case: each part of a
+// path as asked, else in capitals, else in lower case, else the smallest
+// other spelling in byte order; what a read finds is what the folder holds at
+// that moment, whatever was looked up before; and a name found in one of the
+// first three spellings costs no listing of its folder, whatever the folder
+// holds.
 
 #include "gamedata/code_page.h"
 #include "gamedata/file_bytes.h"
@@ -11,16 +13,14 @@
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
 
+#include "folder_listings.h"
 #include "game_folder.h"
 #include "gamedata_checks.h"
-#include "settled_folders.h"
 
 #include <QDir>
 #include <QTest>
 
-#include <cstdint>
 #include <filesystem>
-#include <limits>
 
 namespace fs = std::filesystem;
 using checks::Q;
@@ -76,8 +76,8 @@ std::vector<std::string> FoldersOf(const fixture::GameFolder& game) {
     return folders;
 }
 
-// Fills every folder of the game with other files, enough that a name of a
-// few letters is found by trying its case variants rather than by a listing.
+// Fills every folder of the game with other files, as a player's folder of
+// turn files is.
 void Crowd(const fixture::GameFolder& game) {
     for (const std::string& folder : FoldersOf(game)) {
         for (int n = 0; n < 1200; ++n) {
@@ -105,12 +105,11 @@ private slots:
     void sameNameIgnoringCase();
     void freshAtEveryRead_data();
     void freshAtEveryRead();
-    void settledFolderListedOnce();
-    void listingAtAChangeMadeAgain();
-    void namesAsAskedNeedNoListing();
-    void crowdedFolderTriedNameByName();
-    void listingTrust_data();
-    void listingTrust();
+    void listingOnlyForAnotherSpelling_data();
+    void listingOnlyForAnotherSpelling();
+    void readsOfCheapSpellingsListNothing_data();
+    void readsOfCheapSpellingsListNothing();
+    void listingsKeptOnlyWhileAsked();
 };
 
 void NameCaseTest::resolve_data() {
@@ -145,12 +144,21 @@ void NameCaseTest::resolve_data() {
             << QStringList{"bMP/KAV1.BMP", "Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
             << "Bmp/KAV1.BMP";
         row("byte order among four")
-            << QStringList{"bmp/KAV1.BMP", "bMP/KAV1.BMP", "BmP/KAV1.BMP", "BMp/KAV1.BMP"}
+            << QStringList{"bMp/KAV1.BMP", "bMP/KAV1.BMP", "BmP/KAV1.BMP", "BMp/KAV1.BMP"}
             << "BMP/KAV1.BMP"
             << "BMp/KAV1.BMP";
         row("byte order among file names")
-            << QStringList{"BMP/kav1.bmp", "BMP/Kav1.BMP", "BMP/KAV1.bmp"} << "BMP/KAV1.BMP"
+            << QStringList{"BMP/kAV1.BMP", "BMP/Kav1.BMP", "BMP/KAV1.bmp"} << "BMP/KAV1.BMP"
             << "BMP/KAV1.bmp";
+        row("capitals before other spellings")
+            << QStringList{"bmp/KAV1.BMP", "Bmp/KAV1.BMP", "BMP/KAV1.BMP"} << "bMp/kav1.bmp"
+            << "BMP/KAV1.BMP";
+        row("lower case before a smaller spelling, folder")
+            << QStringList{"bmp/KAV1.BMP", "Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+            << "bmp/KAV1.BMP";
+        row("lower case before a smaller spelling, file")
+            << QStringList{"BMP/kav1.bmp", "BMP/Kav1.Bmp"} << "BMP/KAV1.BMP"
+            << "BMP/kav1.bmp";
         row("data file") << QStringList{"hullspec.dat"} << "HULLSPEC.DAT"
                          << "hullspec.dat";
         row("game folder itself in another case")
@@ -175,13 +183,52 @@ void NameCaseTest::resolve_data() {
             << QStringList{"BMP", "bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
             << "BMP/KAV1.BMP";
         row("a file first in byte order wins over a folder")
-            << QStringList{"Bmp", "bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+            << QStringList{"Bmp", "bMP/KAV1.BMP"} << "BMP/KAV1.BMP"
             << "Bmp/KAV1.BMP";
         row("a folder first in byte order wins over a file")
-            << QStringList{"bmp", "Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+            << QStringList{"bMP", "Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
             << "Bmp/KAV1.BMP";
+        row("a lower-case file wins over a folder in another spelling")
+            << QStringList{"bmp", "Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+            << "bmp/KAV1.BMP";
+        // The ends of the letter range fold like the rest, as the lower-case,
+        // the capital and the listed spelling.
+        row("Z as z") << QStringList{"zeta"} << "ZETA"
+                      << "zeta";
+        row("z as Z") << QStringList{"ZETA"} << "zeta"
+                      << "ZETA";
+        row("Z and z listed") << QStringList{"Zeta"} << "zETA"
+                              << "Zeta";
+        row("A as a") << QStringList{"alpha"} << "ALPHA"
+                      << "alpha";
+        row("a as A") << QStringList{"ALPHA"} << "alpha"
+                      << "ALPHA";
+        row("A and a listed") << QStringList{"Alpha"} << "aLPHA"
+                              << "Alpha";
+        row("AZ as az") << QStringList{"az"} << "AZ"
+                        << "az";
+        row("az as AZ") << QStringList{"AZ"} << "az"
+                        << "AZ";
+        row("aZ listed for Az") << QStringList{"aZ"} << "Az"
+                                << "aZ";
+        // The characters just outside the range stay as they are, 32 apart
+        // as the letters are.
         row("brackets are not braces") << QStringList{"BMP/KAV[1].BMP"} << "BMP/KAV{1}.BMP"
                                        << "BMP/KAV{1}.BMP";
+        row("braces are not brackets") << QStringList{"BMP/KAV{1}.BMP"} << "BMP/KAV[1].BMP"
+                                       << "BMP/KAV[1].BMP";
+        row("@ is not `") << QStringList{"BMP/KAV`1.BMP"} << "BMP/KAV@1.BMP"
+                          << "BMP/KAV@1.BMP";
+        row("` is not @") << QStringList{"BMP/KAV@1.BMP"} << "BMP/KAV`1.BMP"
+                          << "BMP/KAV`1.BMP";
+        row("@ has no lower case") << QStringList{"kav`1.bmp"} << "KAV@1.BMP"
+                                   << "KAV@1.BMP";
+        row("[ has no lower case") << QStringList{"kav{1}.bmp"} << "KAV[1].BMP"
+                                   << "KAV[1].BMP";
+        row("` has no capital") << QStringList{"KAV@1.BMP"} << "kav`1.bmp"
+                                << "kav`1.bmp";
+        row("{ has no capital") << QStringList{"KAV[1].BMP"} << "kav{1}.bmp"
+                                << "kav{1}.bmp";
     }
 }
 
@@ -222,8 +269,10 @@ void NameCaseTest::hullFileInAnyCase_data() {
     QTest::newRow("mixed case") << QStringList{"HullSpec.Dat"} << "HullSpec.Dat";
     QTest::newRow("exact name wins")
         << QStringList{"hullspec.dat", "HULLSPEC.DAT", "HullSpec.Dat"} << "HULLSPEC.DAT";
+    QTest::newRow("lower case before other spellings")
+        << QStringList{"hULLSPEC.DAT", "hullspec.dat", "HullSpec.Dat"} << "hullspec.dat";
     QTest::newRow("smallest in byte order")
-        << QStringList{"hullspec.dat", "hULLSPEC.DAT", "HullSpec.Dat"} << "HullSpec.Dat";
+        << QStringList{"hULLSPEC.DAT", "HullSpec.Dat", "hullSpec.dat"} << "HullSpec.Dat";
 }
 
 void NameCaseTest::hullFileInAnyCase() {
@@ -236,7 +285,7 @@ void NameCaseTest::hullFileInAnyCase() {
 
     const gamedata::HullRecord hull = gamedata::LoadHull(game.dataDir(), 1);
 
-    QCOMPARE(Q(gamedata::TrimBlanks(hull.Name)), used);
+    QCOMPARE(Q(gamedata::TrimSpaces(hull.Name)), used);
 }
 
 void NameCaseTest::otherDataFilesInAnyCase() {
@@ -297,6 +346,9 @@ void NameCaseTest::sameNameIgnoringCase_data() {
     QTest::newRow("one longer") << QByteArray("KAV1") << QByteArray("KAV1.BMP") << false;
     QTest::newRow("prefix of the other") << QByteArray("KAV1.BMP") << QByteArray("kav1") << false;
     QTest::newRow("other letter") << QByteArray("KAV1") << QByteArray("KAV2") << false;
+    QTest::newRow("A is a") << QByteArray("A") << QByteArray("a") << true;
+    QTest::newRow("Z is z") << QByteArray("Z") << QByteArray("z") << true;
+    QTest::newRow("AZ is az") << QByteArray("AZ") << QByteArray("az") << true;
     QTest::newRow("@ is not `") << QByteArray("@") << QByteArray("`") << false;
     QTest::newRow("[ is not {") << QByteArray("[") << QByteArray("{") << false;
     QTest::newRow("non-ASCII letters do not fold")
@@ -313,7 +365,6 @@ void NameCaseTest::sameNameIgnoringCase() {
 }
 
 void NameCaseTest::freshAtEveryRead_data() {
-    QTest::addColumn<bool>("settled"); // the folders' listings are trusted at the first read
     QTest::addColumn<bool>("crowded"); // every folder first made also holds 1200 other files
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("changes");
@@ -348,18 +399,30 @@ void NameCaseTest::freshAtEveryRead_data() {
          "HULLSPEC.DAT",
          "hullspec.dat",
          "HULLSPEC.DAT"},
-        {"smaller variant added",
-         {"+hullspec.dat"},
+        {"lower case added beside another spelling",
          {"+HullSpec.Dat"},
-         "HULLSPEC.DAT",
-         "hullspec.dat",
-         "HullSpec.Dat"},
-        {"smaller of two variants removed",
-         {"+hullspec.dat", "+HullSpec.Dat"},
-         {"-HullSpec.Dat"},
+         {"+hullspec.dat"},
          "HULLSPEC.DAT",
          "HullSpec.Dat",
          "hullspec.dat"},
+        {"capitals added beside the lower case",
+         {"+hullspec.dat"},
+         {"+HULLSPEC.DAT"},
+         "HullSpec.Dat",
+         "hullspec.dat",
+         "HULLSPEC.DAT"},
+        {"smaller variant added",
+         {"+hULLSPEC.DAT"},
+         {"+HullSpec.Dat"},
+         "HULLSPEC.DAT",
+         "hULLSPEC.DAT",
+         "HullSpec.Dat"},
+        {"smaller of two variants removed",
+         {"+hULLSPEC.DAT", "+HullSpec.Dat"},
+         {"-HullSpec.Dat"},
+         "HULLSPEC.DAT",
+         "HullSpec.Dat",
+         "hULLSPEC.DAT"},
         {"exact name removed, variant left",
          {"+HULLSPEC.DAT", "+hullspec.dat"},
          {"-HULLSPEC.DAT"},
@@ -391,12 +454,12 @@ void NameCaseTest::freshAtEveryRead_data() {
          "BMP/KAV1.BMP",
          "bmp/KAV1.BMP",
          "bmp/KAV1.BMP"},
-        {"folder renamed in case, then another file of the old name",
+        {"folder renamed in case, then another of the old name",
          {"+bmp/KAV1.BMP"},
          {"bmp>bMP", "bmp/KAV1.BMP=new file"},
          "BMP/KAV1.BMP",
          "bmp/KAV1.BMP",
-         "bmp/KAV1.BMP"},
+         "new file"},
         {"exact folder added beside a variant",
          {"+bmp/KAV1.BMP"},
          {"+BMP/KAV1.BMP"},
@@ -404,16 +467,16 @@ void NameCaseTest::freshAtEveryRead_data() {
          "bmp/KAV1.BMP",
          "BMP/KAV1.BMP"},
         {"file variant before the folder removed",
-         {"+Bmp", "+bmp/KAV1.BMP"},
+         {"+Bmp", "+bMP/KAV1.BMP"},
          {"-Bmp"},
          "BMP/KAV1.BMP",
          "missing Bmp/KAV1.BMP",
-         "bmp/KAV1.BMP"},
+         "bMP/KAV1.BMP"},
         {"file variant before the folder appears",
-         {"+bmp/KAV1.BMP"},
+         {"+bMP/KAV1.BMP"},
          {"+Bmp"},
          "BMP/KAV1.BMP",
-         "bmp/KAV1.BMP",
+         "bMP/KAV1.BMP",
          "missing Bmp/KAV1.BMP"},
         {"file in a variant folder appears",
          {"+bmp/KAV2.BMP"},
@@ -423,19 +486,14 @@ void NameCaseTest::freshAtEveryRead_data() {
          "bmp/kav1.bmp"},
     };
     for (const Row& row : rows) {
-        for (const bool settled : {true, false}) {
-            for (const bool crowded : {false, true}) {
-                QTest::addRow("%s, %s%s", row.what, settled ? "settled" : "at once",
-                              crowded ? ", crowded" : "")
-                    << settled << crowded << row.before << row.changes << row.asked << row.first
-                    << row.second;
-            }
+        for (const bool crowded : {false, true}) {
+            QTest::addRow("%s%s", row.what, crowded ? ", crowded" : "")
+                << crowded << row.before << row.changes << row.asked << row.first << row.second;
         }
     }
 }
 
 void NameCaseTest::freshAtEveryRead() {
-    QFETCH(bool, settled);
     QFETCH(bool, crowded);
     QFETCH(QStringList, before);
     QFETCH(QStringList, changes);
@@ -449,19 +507,11 @@ void NameCaseTest::freshAtEveryRead() {
     if (crowded) {
         Crowd(game);
     }
-    if (settled) {
-        QVERIFY(fixture::WaitUntilSettled(FoldersOf(game)));
-    }
 
     const std::string path = game.pathOf(asked.toStdString());
     QCOMPARE(ReadOf(game, asked), first);
+    QCOMPARE(ReadOf(game, asked), first);
     QCOMPARE(gamedata::IsOrdinaryFile(path), !first.startsWith("missing "));
-    if (settled) {
-        // The listings just made are trusted: the next read lists nothing.
-        const std::size_t listed = gamedata::AllFolderListings();
-        QCOMPARE(ReadOf(game, asked), first);
-        QCOMPARE(gamedata::AllFolderListings(), listed);
-    }
     for (const QString& change : changes) {
         Apply(game, change);
     }
@@ -470,155 +520,146 @@ void NameCaseTest::freshAtEveryRead() {
     QCOMPARE(ReadOf(game, asked), second);
 }
 
-void NameCaseTest::settledFolderListedOnce() {
+void NameCaseTest::listingOnlyForAnotherSpelling_data() {
+    QTest::addColumn<QStringList>("files"); // relative to the game folder
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("listed"); // the folders a lookup lists, in order
+
+    // Whatever else the folders hold: other spellings of the same names
+    // beside them, and 1200 other files.
+    QTest::newRow("as asked") << QStringList{"BMP/KAV1.BMP", "BMP/Kav1.Bmp", "BMP/kav1.bmp",
+                                             "Bmp/KAV1.BMP", "bmp/KAV1.BMP"}
+                              << "BMP/KAV1.BMP"
+                              << "BMP/KAV1.BMP" << QStringList{};
+    QTest::newRow("capitals") << QStringList{"BMP/KAV1.BMP", "BMP/Kav1.Bmp", "BMP/kav1.bmp",
+                                             "Bmp/KAV1.BMP", "bmp/KAV1.BMP"}
+                              << "bMp/kAv1.bmp"
+                              << "BMP/KAV1.BMP" << QStringList{};
+    QTest::newRow("lower case") << QStringList{"bmp/kav1.bmp", "bmp/Kav1.Bmp", "bmp/kAV1.BMP",
+                                               "Bmp/KAV1.BMP", "bMP/KAV1.BMP"}
+                                << "BMP/KAV1.BMP"
+                                << "bmp/kav1.bmp" << QStringList{};
+    QTest::newRow("lower-case file")
+        << QStringList{"hullspec.dat", "HullSpec.Dat", "hULLSPEC.DAT"} << "HULLSPEC.DAT"
+        << "hullspec.dat" << QStringList{};
+    QTest::newRow("capitals of a mixed-case name")
+        << QStringList{"HULLSPEC.DAT", "hullspec.dat", "HullSpec.Dat"} << "HullSpec.dat"
+        << "HULLSPEC.DAT" << QStringList{};
+    // Only a name in none of the three spellings has its folder listed, once.
+    QTest::newRow("other spelling of a file")
+        << QStringList{"Hullspec.Dat", "turn1.trn"} << "HULLSPEC.DAT"
+        << "Hullspec.Dat" << QStringList{"."};
+    QTest::newRow("other spelling of a folder") << QStringList{"Bmp/KAV1.BMP"} << "BMP/KAV1.BMP"
+                                                << "Bmp/KAV1.BMP" << QStringList{"."};
+    QTest::newRow("other spellings of both") << QStringList{"Bmp/Kav1.Bmp"} << "BMP/KAV1.BMP"
+                                             << "Bmp/Kav1.Bmp" << QStringList{".", "Bmp"};
+    QTest::newRow("no such file") << QStringList{"bmp/kav2.bmp"} << "BMP/KAV1.BMP"
+                                  << "bmp/KAV1.BMP" << QStringList{"bmp"};
+}
+
+// The folders a lookup lists, seen by the kernel rather than counted by the
+// code under test.
+void NameCaseTest::listingOnlyForAnotherSpelling() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, asked);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, listed);
     const fixture::GameFolder game;
-    WriteHullFileNamed(game, "hullspec.dat");
-    game.write("bmp/kav1.bmp", fixture::TextBytes("picture"));
-    game.write("RACE.NM", fixture::RaceNamesBytes(fixture::StandardRaceNames()));
-    for (int n = 0; n < 300; ++n) {
-        game.write("turn" + std::to_string(n) + ".trn", {});
-        game.write("bmp/other" + std::to_string(n) + ".bmp", {});
-    }
-    QVERIFY(fixture::WaitUntilSettled({game.dataDir(), game.pathOf("bmp/")}));
-    gamedata::ForgetNameIndexes();
-    const std::string picture =
-        gamedata::PicturePath(gamedata::BitmapDirOf(game.dataDir(), "BMP"), 1);
-
-    for (int round = 0; round < 20; ++round) {
-        QCOMPARE(Q(gamedata::TrimBlanks(gamedata::LoadHull(game.dataDir(), 1).Name)),
-                 "hullspec.dat");
-        QCOMPARE(gamedata::ReadWholeFile(picture, 100, "picture 1"), fixture::TextBytes("picture"));
-        QVERIFY(gamedata::IsOrdinaryFile(picture));
-        QCOMPARE(Q(gamedata::RaceName(game.dataDir(), 1, gamedata::kShortRaceName)), "Race 1");
-    }
-
-    // Each folder that needed a lookup once; names as asked need none.
-    QCOMPARE(gamedata::FolderListings(game.dataDir()), std::size_t{1});
-    QCOMPARE(gamedata::FolderListings(game.pathOf("bmp/")), std::size_t{1});
-    QCOMPARE(gamedata::AllFolderListings(), std::size_t{2});
-}
-
-namespace {
-
-// The change time of the folder the clock test lists, as the listing clock.
-std::int64_t g_changeTime = 0;
-std::int64_t AtTheChange() {
-    return g_changeTime;
-}
-std::int64_t AMinuteAfterTheChange() {
-    return g_changeTime + 60'000'000'000;
-}
-
-} // namespace
-
-void NameCaseTest::listingAtAChangeMadeAgain() {
-    const fixture::GameFolder game;
-    game.write("hullspec.dat", fixture::TextBytes("hulls"));
-    struct stat info {};
-    QCOMPARE(::stat(game.dataDir().c_str(), &info), 0);
-    g_changeTime = fixture::Nanoseconds(info.st_ctim);
-    gamedata::ForgetNameIndexes();
-    const std::string asked = game.pathOf("HULLSPEC.DAT");
-
-    // Listed at the very time of the change: a later change might keep that
-    // change time, so every lookup lists again.
-    const gamedata::ListingClock real = gamedata::SetListingClock(AtTheChange);
-    for (int read = 0; read < 3; ++read) {
-        QCOMPARE(gamedata::ReadWholeFile(asked, 100, "hulls"), fixture::TextBytes("hulls"));
-    }
-    const std::size_t atTheChange = gamedata::FolderListings(game.dataDir());
-    // Listed well after it: the listing is kept while the folder is unchanged.
-    gamedata::SetListingClock(AMinuteAfterTheChange);
-    for (int read = 0; read < 3; ++read) {
-        QCOMPARE(gamedata::ReadWholeFile(asked, 100, "hulls"), fixture::TextBytes("hulls"));
-    }
-    const std::size_t afterIt = gamedata::FolderListings(game.dataDir()) - atTheChange;
-    gamedata::SetListingClock(real);
-
-    QCOMPARE(atTheChange, std::size_t{3});
-    QCOMPARE(afterIt, std::size_t{1});
-}
-
-void NameCaseTest::namesAsAskedNeedNoListing() {
-    const fixture::GameFolder game;
-    WriteHullFileNamed(game, "HULLSPEC.DAT");
-    game.write("BMP/KAV1.BMP", fixture::TextBytes("picture"));
-    gamedata::ForgetNameIndexes();
-
-    // Hullcard's picture folder "bmp" is found by listing the game folder;
-    // the picture in it, and the hull file, are there as asked.
-    QCOMPARE(Q(gamedata::ResolveNameCase(game.pathOf("bmp/KAV1.BMP"))),
-             Q(game.pathOf("BMP/KAV1.BMP")));
-    QCOMPARE(gamedata::ReadWholeFile(game.pathOf("bmp/KAV1.BMP"), 100, "picture 1"),
-             fixture::TextBytes("picture"));
-    QVERIFY(gamedata::IsOrdinaryFile(game.pathOf("bmp/KAV1.BMP")));
-    QCOMPARE(Q(gamedata::TrimBlanks(gamedata::LoadHull(game.dataDir(), 1).Name)), "HULLSPEC.DAT");
-
-    QCOMPARE(gamedata::FolderListings(game.pathOf("BMP/")), std::size_t{0});
-    QCOMPARE(gamedata::AllFolderListings(), gamedata::FolderListings(game.dataDir()));
-    QVERIFY(gamedata::FolderListings(game.dataDir()) >= 1);
-}
-
-void NameCaseTest::crowdedFolderTriedNameByName() {
-    const fixture::GameFolder game;
-    for (const int n : {1, 2, 3, 4, 5, 6}) {
-        game.write("bmp/kav" + std::to_string(n) + ".bmp", fixture::TextBytes("picture"));
+    for (const QString& file : files) {
+        game.write(file.toStdString(), checks::Bytes(file.toUtf8()));
     }
     Crowd(game);
-    QVERIFY(fixture::WaitUntilSettled({game.dataDir(), game.pathOf("bmp/")}));
-    gamedata::ForgetNameIndexes();
-    const auto picture = [&](int n) {
-        return gamedata::PicturePath(gamedata::BitmapDirOf(game.dataDir(), "BMP"), n);
+    std::vector<std::string> folders;
+    for (const std::string& folder : FoldersOf(game)) {
+        folders.push_back(folder.substr(0, folder.size() - 1)); // as the rows name them
+    }
+    fixture::FolderListings listings(folders);
+    QVERIFY(listings.watching());
+
+    const std::string found = gamedata::ResolveNameCase(game.pathOf(asked.toStdString()));
+
+    QCOMPARE(Q(found), Q(game.pathOf(expected.toStdString())));
+    QStringList listedHere;
+    for (const QString& folder : listings.opened()) {
+        const QString relative = folder.mid(static_cast<qsizetype>(game.dataDir().size()));
+        listedHere << (relative.isEmpty() ? QStringLiteral(".") : relative);
+    }
+    QCOMPARE(listedHere, listed);
+}
+
+void NameCaseTest::readsOfCheapSpellingsListNothing_data() {
+    QTest::addColumn<QString>("pictureFolder");
+    QTest::addColumn<bool>("lowerCase"); // every name of the game in lower case
+
+    QTest::newRow("exact names") << "BMP" << false;
+    QTest::newRow("picture folder asked in another case") << "bmp" << false;
+    QTest::newRow("lower-case names") << "BMP" << true;
+}
+
+// Every reader, on a game whose names are as asked, in capitals or in lower
+// case, among other files that differ only in letter case: no folder listed.
+void NameCaseTest::readsOfCheapSpellingsListNothing() {
+    QFETCH(QString, pictureFolder);
+    QFETCH(bool, lowerCase);
+    const fixture::GameFolder game;
+    const auto name = [lowerCase](std::string file) {
+        return lowerCase ? QString::fromStdString(file).toLower().toStdString() : file;
     };
-    const auto found = [&](int n) { return game.pathOf("bmp/kav" + std::to_string(n) + ".bmp"); };
+    WriteHullFileNamed(game, name("HULLSPEC.DAT"));
+    game.write(name("TRUEHULL.DAT"), fixture::RaceSlotsBytes(fixture::StandardRaceSlots()));
+    game.write(name("RACE.NM"), fixture::RaceNamesBytes(fixture::StandardRaceNames()));
+    game.write(name("BMP/KAV1.BMP"), fixture::TextBytes("picture"));
+    game.write(name("BMP/") + "Kav1.Bmp", fixture::TextBytes("another picture"));
+    game.write("Race.Nm", fixture::TextBytes("another race file"));
+    Crowd(game);
+    const std::string pictures = game.pathOf(name("BMP"));
+    fixture::FolderListings listings({game.folder(), pictures});
+    QVERIFY(listings.watching());
+    const std::string dataDir = game.dataDir();
+    const std::string picture =
+        gamedata::PicturePath(gamedata::BitmapDirOf(dataDir, pictureFolder.toStdString()), 1);
 
-    // The first few short names in a large folder are tried variant by
-    // variant, and each answer is kept while the folder is unchanged.
-    for (int round = 0; round < 3; ++round) {
-        for (const int n : {1, 2, 3, 4}) {
-            QCOMPARE(Q(gamedata::ResolveNameCase(picture(n))), Q(found(n)));
-        }
-    }
-    QCOMPARE(gamedata::AllFolderListings(), std::size_t{0});
-    // More names than that: the folder is listed once.
-    for (int round = 0; round < 3; ++round) {
-        for (const int n : {1, 2, 3, 4, 5, 6}) {
-            QCOMPARE(Q(gamedata::ResolveNameCase(picture(n))), Q(found(n)));
-        }
-    }
-    QCOMPARE(gamedata::FolderListings(game.pathOf("bmp/")), std::size_t{1});
-    QCOMPARE(gamedata::AllFolderListings(), std::size_t{1});
+    QCOMPARE(Q(gamedata::TrimSpaces(gamedata::LoadHull(dataDir, 1).Name)), Q(name("HULLSPEC.DAT")));
+    QCOMPARE(int{gamedata::ReadRaceHullTable(dataDir).HullAt(3, 2)}, 22);
+    QCOMPARE(Q(gamedata::RaceName(dataDir, 3, gamedata::kShortRaceName)), "Race 3");
+    QCOMPARE(gamedata::RaceNames(dataDir, gamedata::kShortRaceName)[11], u"Race 11");
+    QVERIFY(gamedata::IsOrdinaryFile(picture));
+    QCOMPARE(gamedata::ReadWholeFile(picture, 100, "picture 1"), fixture::TextBytes("picture"));
+
+    QCOMPARE(listings.opened(), QStringList());
 }
 
-void NameCaseTest::listingTrust_data() {
-    QTest::addColumn<qint64>("listedAt"); // nanoseconds of the real-time clock
-    QTest::addColumn<qint64>("changedAt");
-    QTest::addColumn<bool>("wholeSeconds");
-    QTest::addColumn<bool>("trusted");
+// While a ListingsKept lives, each folder is listed once however many names
+// are looked up there, and the files are still read afresh; once it ends,
+// the next lookup lists the folder again and sees what changed.
+void NameCaseTest::listingsKeptOnlyWhileAsked() {
+    const fixture::GameFolder game;
+    for (const char* file : {"Hullspec.Dat", "Race.Nm", "Bmp/Kav1.Bmp", "Bmp/Kav2.Bmp"}) {
+        game.write(file, checks::Bytes(file));
+    }
+    Crowd(game);
+    const std::string pictures = game.pathOf("Bmp");
+    fixture::FolderListings listings({game.folder(), pictures});
+    QVERIFY(listings.watching());
+    const QStringList eachOnce = {Q(game.folder()), Q(pictures)};
 
-    const qint64 now = 1'800'000'000'000'000'000;
-    const qint64 ms = 1'000'000;
-    const qint64 s = 1'000 * ms;
-    const qint64 min = std::numeric_limits<qint64>::min();
-    const qint64 max = std::numeric_limits<qint64>::max();
-    QTest::newRow("listed as it changed") << now << now << false << false;
-    QTest::newRow("listed a millisecond after") << now << now - ms << false << false;
-    QTest::newRow("listed a second after") << now << now - s << false << true;
-    QTest::newRow("stamp ahead of the clock") << now << now + s << false << false;
-    QTest::newRow("whole seconds, a second after") << now << now - s << true << false;
-    QTest::newRow("whole seconds, a minute after") << now << now - 60 * s << true << true;
-    QTest::newRow("oldest stamp") << now << min << false << true;
-    QTest::newRow("stamp at the far end") << min << max << false << false;
-    QTest::newRow("both at the ends") << max << min << true << true;
-}
+    {
+        const gamedata::ListingsKept kept;
+        QCOMPARE(ReadOf(game, "HULLSPEC.DAT"), "Hullspec.Dat");
+        QCOMPARE(ReadOf(game, "BMP/KAV1.BMP"), "Bmp/Kav1.Bmp");
+        Apply(game, "Hullspec.Dat=changed");
+        QCOMPARE(ReadOf(game, "HULLSPEC.DAT"), "changed");
+        QCOMPARE(ReadOf(game, "RACE.NM"), "Race.Nm");
+        QCOMPARE(ReadOf(game, "BMP/KAV2.BMP"), "Bmp/Kav2.Bmp");
+        QCOMPARE(listings.opened(), eachOnce);
+    }
+    Apply(game, "Hullspec.Dat>HullSpec.dat");
+    Apply(game, "Bmp/Kav1.Bmp>Bmp/KAv1.bmp");
 
-void NameCaseTest::listingTrust() {
-    QFETCH(qint64, listedAt);
-    QFETCH(qint64, changedAt);
-    QFETCH(bool, wholeSeconds);
-    QFETCH(bool, trusted);
-
-    QCOMPARE(gamedata::ListingCanBeTrusted(listedAt, changedAt, wholeSeconds), trusted);
+    QCOMPARE(ReadOf(game, "HULLSPEC.DAT"), "changed");
+    QCOMPARE(ReadOf(game, "BMP/KAV1.BMP"), "Bmp/Kav1.Bmp");
+    QCOMPARE(listings.opened(), (QStringList{Q(game.folder()), Q(game.folder()), Q(pictures)}));
 }
 
 QTEST_GUILESS_MAIN(NameCaseTest)

@@ -1,7 +1,9 @@
 // No file of the game folder stays open between events: after each window's
 // first card, after later selections in Ships, after the hull table is
-// copied, and after a failure.
+// copied, and after a failure, a data file or picture that is a folder or a
+// FIFO included.
 
+#include "HULLCARD/frmHullcard.h"
 #include "HULLCARD/modStartup.h"
 #include "SHIPS/frmShipsList.h"
 #include "formkit/failure.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -51,6 +54,8 @@ private slots:
     void shipsAfterEachSelection_data();
     void shipsAfterEachSelection();
     void shipsAfterAFailure();
+    void afterAnUnusableFile_data();
+    void afterAnUnusableFile();
     void hullcardAfterItsCard_data();
     void hullcardAfterItsCard();
 };
@@ -110,6 +115,52 @@ void OpenFilesTest::shipsAfterAFailure() {
 
     QVERIFY(formkit::HasFailed());
     QCOMPARE(reports.size(), 1);
+    QCOMPARE(fixture::OpenFilesUnder(folder), QStringList());
+}
+
+void OpenFilesTest::afterAnUnusableFile_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("file"); // in the game folder, replaced
+    QTest::addColumn<bool>("fifo");    // by a FIFO, or else by a folder
+
+    for (const char* program : {"Ships", "Hullcard"}) {
+        for (const char* file : {"HULLSPEC.DAT", "TRUEHULL.DAT", "RACE.NM", "BMP/KAV201.BMP"}) {
+            QTest::addRow("%s, %s a folder", program, file) << program << file << false;
+            QTest::addRow("%s, %s a FIFO", program, file) << program << file << true;
+        }
+    }
+}
+
+// Each window loads hull 1 (picture 201) first; the file it cannot use is
+// opened, found to be no ordinary file and closed.
+void OpenFilesTest::afterAnUnusableFile() {
+    QFETCH(QString, program);
+    QFETCH(QString, file);
+    QFETCH(bool, fifo);
+
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    const std::string folder = game.folder();
+    const std::string path = game.pathOf(file.toStdString());
+    game.remove(file.toStdString());
+    if (fifo) {
+        QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+        fs::create_directory(path);
+    }
+
+    if (program == "Ships") {
+        ships::frmShipsList form(folder);
+        formkit::RunHandler([&] { form.Form_Load(); });
+    } else {
+        hullcard::frmHullcard form(folder, "1");
+        formkit::RunHandler([&] { form.Form_Load(); });
+    }
+
+    QVERIFY(formkit::HasFailed());
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().startsWith(QString::fromStdString(path) + ": "),
+             qPrintable(reports.first()));
     QCOMPARE(fixture::OpenFilesUnder(folder), QStringList());
 }
 

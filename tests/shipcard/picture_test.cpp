@@ -1,11 +1,12 @@
 // Game pictures: loading a BMP of any kind, refusing a damaged one, showing one
 // at its size.
 
-#include "shipcard/game_picture.h"
 #include "formkit/form_layout.h"
 #include "gamedata/game_data_error.h"
+#include "shipcard/game_picture.h"
 
 #include "game_folder.h"
+#include "overstated_file.h"
 
 #include <QImage>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::vector<std::byte>)
+Q_DECLARE_METATYPE(gamedata::ErrorKind)
 
 namespace {
 
@@ -117,6 +119,7 @@ private slots:
     void unusablePictures_data();
     void unusablePictures();
     void pictureFolderInsteadOfPicture();
+    void pictureThatOverstatesItsSize();
     void showPictureKeepsTheCorner();
 };
 
@@ -391,6 +394,7 @@ void PictureTest::missingPictureNamedInItsRealFolder() {
 void PictureTest::unusablePictures_data() {
     QTest::addColumn<bool>("written");
     QTest::addColumn<std::vector<std::byte>>("bytes");
+    QTest::addColumn<gamedata::ErrorKind>("kind");
 
     const std::vector<std::byte> good = fixture::BmpBytes(20, 10, 9, 9, 9);
 
@@ -403,20 +407,23 @@ void PictureTest::unusablePictures_data() {
     PutLe32(huge, 18, 100000);
     PutLe32(huge, 22, 100000);
 
-    QTest::newRow("missing") << false << std::vector<std::byte>{};
-    QTest::newRow("empty") << true << std::vector<std::byte>{};
-    QTest::newRow("random bytes") << true << random;
-    QTest::newRow("text") << true << fixture::TextBytes("not a picture at all\n");
+    using gamedata::ErrorKind;
+    QTest::newRow("missing") << false << std::vector<std::byte>{} << ErrorKind::Missing;
+    QTest::newRow("empty") << true << std::vector<std::byte>{} << ErrorKind::TooShort;
+    QTest::newRow("random bytes") << true << random << ErrorKind::Damaged;
+    QTest::newRow("text") << true << fixture::TextBytes("not a picture at all\n")
+                          << ErrorKind::Damaged;
     QTest::newRow("header cut short")
-        << true << std::vector<std::byte>(good.begin(), good.begin() + 30);
+        << true << std::vector<std::byte>(good.begin(), good.begin() + 30) << ErrorKind::Damaged;
     QTest::newRow("file header only")
-        << true << std::vector<std::byte>(good.begin(), good.begin() + 14);
-    QTest::newRow("claims 100000 by 100000 pixels") << true << huge;
+        << true << std::vector<std::byte>(good.begin(), good.begin() + 14) << ErrorKind::Damaged;
+    QTest::newRow("claims 100000 by 100000 pixels") << true << huge << ErrorKind::Damaged;
 }
 
 void PictureTest::unusablePictures() {
     QFETCH(bool, written);
     QFETCH(std::vector<std::byte>, bytes);
+    QFETCH(gamedata::ErrorKind, kind);
 
     const fixture::GameFolder game;
     game.write("BMP/KAV1.BMP", fixture::BmpBytes(4, 4, 0, 0, 0));
@@ -429,6 +436,7 @@ void PictureTest::unusablePictures() {
 
     QVERIFY(error.has_value());
     QVERIFY2(std::string(error->what()).find(path) != std::string::npos, error->what());
+    QCOMPARE(error->kind(), kind);
 }
 
 void PictureTest::pictureFolderInsteadOfPicture() {
@@ -440,6 +448,27 @@ void PictureTest::pictureFolderInsteadOfPicture() {
 
     QVERIFY(error.has_value());
     QVERIFY2(std::string(error->what()).find(path) != std::string::npos, error->what());
+}
+
+// A picture that is a symlink to a file claiming more than it holds is
+// judged by the bytes it really gives, which are no BMP, and its message
+// claims no size.
+void PictureTest::pictureThatOverstatesItsSize() {
+    const std::optional<fixture::OverstatedFile> target = fixture::FindOverstatedFile();
+    if (!target) {
+        QSKIP("no file of /sys that claims more than it holds on this system");
+    }
+    const fixture::GameFolder game;
+    std::filesystem::create_directories(game.pathOf("BMP"));
+    std::filesystem::create_symlink(target->path, game.pathOf("BMP/KAV5.BMP"));
+
+    const auto error = LoadError(game.pathOf("BMP/KAV5.BMP"));
+
+    QVERIFY(error.has_value());
+    QCOMPARE(QString::fromStdString(error->what()),
+             QString::fromStdString(game.pathOf("BMP/KAV5.BMP") +
+                                    ": is not a BMP picture, or a damaged one"));
+    QCOMPARE(error->kind(), gamedata::ErrorKind::Damaged);
 }
 
 void PictureTest::showPictureKeepsTheCorner() {

@@ -3,11 +3,13 @@
 // that builds nothing, failures, and the window's frame and layout.
 
 #include "SHIPS/frmShipsList.h"
+#include "SHIPS/modStartup.h"
 #include "SHIPS/ship_entry.h"
 
 #include "game_folder.h"
 #include "ships_checks.h"
 
+#include "formkit/failure.h"
 #include "formkit/look.h"
 #include "shipcard/show_ship.h"
 
@@ -116,6 +118,8 @@ private slots:
 
     void failures_data();
     void failures();
+    void raceNamesMissingAtStart();
+    void raceNamesVanishBeforeACardChange();
 
     void windowFrame();
     void elementLayout_data();
@@ -654,6 +658,47 @@ void ShipsWindowTest::failures() {
     QCOMPARE(Reports::Messages().size(), 1);
     const QString path = QString::fromStdString(folder.pathOf(named.toStdString()));
     QVERIFY2(Reports::Messages().first().contains(path), qPrintable(Reports::Messages().first()));
+}
+
+// Missing while the window loads, a data file means a Ships started outside
+// its game folder, and the message says so.
+void ShipsWindowTest::raceNamesMissingAtStart() {
+    expectReports_ = true;
+    fixture::GameFolder folder;
+    checks::WriteTestGame(folder);
+    folder.remove("RACE.NM");
+
+    const auto form = ships::ShowMainWindow(folder.folder());
+
+    QVERIFY(formkit::HasFailed());
+    QVERIFY(!form->isVisible());
+    QCOMPARE(Reports::Messages(),
+             QStringList{QString::fromStdString(folder.pathOf("RACE.NM")) +
+                         ": file not found; the programs read the game's files from their own "
+                         "folder, so they belong in the game folder"});
+}
+
+// RACE.NM gone while Ships runs: the failure of the next card change stands
+// over the new hull's name and picture number, the old picture hidden, and
+// says nothing of where the program belongs, since the file was there.
+void ShipsWindowTest::raceNamesVanishBeforeACardChange() {
+    expectReports_ = true;
+    fixture::GameFolder folder;
+    checks::WriteTestGame(folder);
+    const auto form = ships::ShowMainWindow(folder.folder());
+    QVERIFY(form->isVisible());
+    CHECK_CARD_SHOWS(*form, 57);
+    folder.remove("RACE.NM");
+
+    formkit::RunHandler([&] { form->lstShips->setCurrentRow(1); }); // slot 2: hull 61
+
+    QVERIFY(formkit::HasFailed());
+    QCOMPARE(Reports::Messages(),
+             QStringList{QString::fromStdString(folder.pathOf("RACE.NM")) + ": file not found"});
+    QCOMPARE(form->CurrentHull, 61);
+    QCOMPARE(form->card().lblHull->text(), HullName(61));
+    QCOMPARE(form->card().lblNumber->text(), QStringLiteral("261"));
+    QVERIFY(form->card().imgShip->isHidden());
 }
 
 void ShipsWindowTest::windowFrame() {
