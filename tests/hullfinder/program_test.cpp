@@ -1,10 +1,11 @@
-// The built Hullfinder as a process: a game folder that cannot be used is
-// reported as the other windows report a failure (one line on standard
-// error, status 1) before any window is shown, and --version and --help
-// answer on standard output.
+// The built Hullfinder as a process: a game folder that cannot be used,
+// named or its own, is reported as the other windows report a failure (one
+// line on standard error, status 1) before any window is shown, and
+// --version and --help answer on standard output.
 
 #include "game_folder.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -58,6 +59,7 @@ class ProgramTest : public QObject {
 private slots:
     void badFolderEndsWithOneLine_data();
     void badFolderEndsWithOneLine();
+    void ownFolderWithoutTheGame();
     void versionAndHelp();
 };
 
@@ -88,6 +90,28 @@ void ProgramTest::badFolderEndsWithOneLine() {
     QCOMPARE(QString::fromUtf8(OwnLines(result.errors)),
              QStringLiteral("Hullfinder: ") + line.arg(base) + u'\n');
     QVERIFY(result.output.isEmpty());
+}
+
+void ProgramTest::ownFolderWithoutTheGame() {
+    // Started from a folder that holds no game, without a folder named: the
+    // program belongs in the game folder.
+    fixture::GameFolder game;
+    game.write("elsewhere/notes.txt", fixture::TextBytes("no game here"));
+    game.copyIn(HULLFINDER_PROGRAM, "elsewhere/Hullfinder");
+    QFile::setPermissions(QString::fromStdString(game.pathOf("elsewhere/Hullfinder")),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromStdString(game.pathOf("elsewhere/Hullfinder")), {});
+    QVERIFY(process.waitForFinished(kGuardMs));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(
+        QString::fromUtf8(OwnLines(process.readAllStandardError())),
+        QStringLiteral("Hullfinder: %1: file not found; the programs read the game's files from "
+                       "their own folder, so they belong in the game folder\n")
+            .arg(QString::fromStdString(game.pathOf("elsewhere/TRUEHULL.DAT"))));
 }
 
 void ProgramTest::versionAndHelp() {
