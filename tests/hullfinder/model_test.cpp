@@ -9,6 +9,9 @@
 
 #include "game_folder.h"
 
+#include <QHeaderView>
+#include <QSet>
+#include <QTableView>
 #include <QTest>
 
 Q_DECLARE_METATYPE(hullfinder::HullFilter)
@@ -74,6 +77,7 @@ private slots:
     void filtersKeepTheRightRows();
     void techLevelsOfTheFile();
     void picturesDecodedOnlyWhenAsked();
+    void viewDecodesOnlyTheRowsInView();
 };
 
 void ModelTest::initTestCase() {
@@ -243,6 +247,31 @@ void ModelTest::picturesDecodedOnlyWhenAsked() {
     model.setCards(cards_);
     model.index(model.rowOfHull(70), name).data(Qt::DecorationRole);
     QCOMPARE(decoded, (QList<int>{270, 270}));
+}
+
+void ModelTest::viewDecodesOnlyTheRowsInView() {
+    QSet<int> decoded;
+    HullListModel model([&decoded](std::int16_t picture) {
+        decoded << picture;
+        QPixmap full(40, 30);
+        full.fill(Qt::blue);
+        return full;
+    });
+    model.setCards(cards_);
+    QTableView view;
+    view.setModel(&model);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.verticalHeader()->setDefaultSectionSize(24);
+    view.resize(600, 10 * 24);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The first rows, no more than a screenful: pictures 201 on.
+    QVERIFY(decoded.contains(201));
+    QVERIFY2(decoded.size() <= 12, qPrintable(QString::number(decoded.size())));
+    QVERIFY(!decoded.contains(303));
+    view.scrollToBottom();
+    QTRY_VERIFY(decoded.contains(303)); // hull 103, near the end
+    QVERIFY(!decoded.contains(250));
 }
 
 QTEST_MAIN(ModelTest)
