@@ -16,7 +16,8 @@
 #include "shipcard/card_colours.h"
 #include "shipcard/card_text.h"
 #include "shipcard/game_picture.h"
-#include "shipcard/hull_table.h"
+#include "shipcard/hull_cards.h"
+#include "shipcard/hull_sheet.h"
 #include "shipcard/show_ship.h"
 
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 
@@ -109,7 +111,7 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
     connect(copy, &QShortcut::activated, this, [this] { CopyCardToClipboard(); });
     auto* copyTable = new QShortcut(copyTableKey, this);
     connect(copyTable, &QShortcut::activated, this,
-            [this] { formkit::RunHandler([this] { CopyHullTableToClipboard(); }); });
+            [this] { formkit::RunHandler([this] { CopyHullSheetToClipboard(); }); });
 
     const QRect client = formkit::ToPixels(kClientArea);
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -171,9 +173,11 @@ void frmShipsList::CopyCardToClipboard() const {
     }
 }
 
-void frmShipsList::CopyHullTableToClipboard() const {
-    QGuiApplication::clipboard()->setText(shipcard::FormatHullTable(
-        shipcard::ReadHullTable(DataDir, RaceHulls), shipcard::TableFormat::Tsv));
+void frmShipsList::CopyHullSheetToClipboard() const {
+    QGuiApplication::clipboard()->setMimeData(
+        shipcard::TableClipboardData(
+            shipcard::HullSheet(shipcard::ReadHullCards(DataDir, RaceHulls)))
+            .release());
 }
 
 void frmShipsList::lstShips_Click() {

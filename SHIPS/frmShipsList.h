@@ -32,11 +32,13 @@ public:
     void ShowRace();
     void lstShips_Click();
 
-    // Ctrl+C: the card on show, as plain text and as a picture of the card's
-    // elements as painted, without the lists and the banner.
+    // Ctrl+C: the card on show, as plain text, as an HTML table and as a
+    // picture of the card's elements as painted, without the lists and the
+    // banner.
     void CopyCardToClipboard() const;
-    // Ctrl+Shift+C: every hull's card, read afresh, as a tab-separated table.
-    void CopyHullTableToClipboard() const;
+    // Ctrl+Shift+C: the Hulls sheet of every hull's card, read afresh, as
+    // tab-separated text and as an HTML table.
+    void CopyHullSheetToClipboard() const;
 
     // The card's elements and the banner.
     const ShipsElements& elements() const { return elements_; }

@@ -1,6 +1,7 @@
 // The input is the whole HULLSPEC.DAT of a game folder; every hull the
 // programs ask for by default, the two renamed hulls, the first hull past the
-// table and one hull number the input picks are read from it.
+// table and one hull number the input picks are read from it, and all hulls
+// at once.
 
 #include "scratch_folder.h"
 
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,24 @@ void ReadHull(std::int16_t hullNumber, std::size_t fileSize) {
     }
 }
 
+// All hulls in one read: the same records as one by one, or an error exactly
+// when the file is too short for them all.
+void ReadAllHulls(std::size_t fileSize) {
+    const bool fits = fileSize >= std::size_t{gamedata::kHullCount} * gamedata::kHullRecordSize;
+    try {
+        const std::vector<gamedata::HullRecord> records =
+            gamedata::LoadAllHulls(fuzz::ScratchDataDir());
+        Check(fits);
+        Check(records.size() == std::size_t{gamedata::kHullCount});
+        for (std::int16_t hull = 1; hull <= gamedata::kHullCount; ++hull) {
+            Check(records[static_cast<std::size_t>(hull - 1)] ==
+                  gamedata::LoadHull(fuzz::ScratchDataDir(), hull));
+        }
+    } catch (const gamedata::GameDataError&) {
+        Check(!fits);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -51,5 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadHull(hullNumber, size);
     }
     ReadHull(HullNumberFrom(data, size), size);
+    ReadAllHulls(size);
     return 0;
 }

@@ -65,6 +65,25 @@ void ReadAllNames(int kind, std::size_t fileSize) {
     }
 }
 
+// The three kinds in one read: the same lists as kind by kind, or an error
+// exactly when one of them does not fit.
+void ReadEveryKind(std::size_t fileSize) {
+    bool allFit = true;
+    for (int kind = gamedata::kLongRaceName; kind <= gamedata::kShortRaceName; ++kind) {
+        allFit = allFit && kStart[kind] + 11 * kWidth[kind] <= fileSize;
+    }
+    try {
+        const gamedata::RaceNamesByKind all = gamedata::AllRaceNames(fuzz::ScratchDataDir());
+        Check(allFit);
+        for (int kind = gamedata::kLongRaceName; kind <= gamedata::kShortRaceName; ++kind) {
+            Check(all[static_cast<std::size_t>(kind)] ==
+                  gamedata::RaceNames(fuzz::ScratchDataDir(), kind));
+        }
+    } catch (const gamedata::GameDataError&) {
+        Check(!allFit);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -82,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int kind = 0; kind <= 4; ++kind) {
         ReadAllNames(kind, size);
     }
+    ReadEveryKind(size);
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The command line of a program that takes one game folder at most, as
-// Hulltable's and Hullfinder's do: `[OPTIONS] [GAMEFOLDER]`, with --help,
+// Hullfinder's does (by Hulltable's rules): `[OPTIONS] [GAMEFOLDER]`, with --help,
 // --version, the program's own flags, and `--` ending the options so that a
 // folder whose name starts with "-" can be given.
 

@@ -75,4 +75,22 @@ HullRecord LoadHull(const std::string& dataDir, std::int16_t hullNumber) {
     return record;
 }
 
+std::vector<HullRecord> LoadAllHulls(const std::string& dataDir) {
+    constexpr std::size_t kAllRecords = kHullCount * kHullRecordSize;
+    const std::vector<std::byte> bytes =
+        ReadFileBytes(dataDir + kHullFileName, 0, kAllRecords,
+                      "all " + std::to_string(kHullCount) + " hulls", ShortFileAdvice(HullsHeld));
+    const std::span<const std::byte, kAllRecords> all(bytes);
+    std::vector<HullRecord> records;
+    records.reserve(kHullCount);
+    for (std::int16_t hull = 1; hull <= kHullCount; ++hull) {
+        HullRecord record =
+            DecodeHullRecord(all.subspan(static_cast<std::size_t>(hull - 1) * kHullRecordSize)
+                                 .first<kHullRecordSize>());
+        ApplyNameCorrections(hull, record);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
 } // namespace gamedata

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace gamedata {
 
@@ -63,5 +64,10 @@ void ApplyNameCorrections(std::int16_t hullNumber, HullRecord& record);
 // Reads record `hullNumber` (1-105, the record's position in the file) of
 // DataDir + HULLSPEC.DAT and applies the name corrections.
 HullRecord LoadHull(const std::string& dataDir, std::int16_t hullNumber);
+
+// Reads all 105 records of DataDir + HULLSPEC.DAT in one read of the file's
+// first 6300 bytes, name corrections applied; element 0 is hull 1. A file
+// that holds fewer fails as LoadHull does, saying how many hulls it holds.
+std::vector<HullRecord> LoadAllHulls(const std::string& dataDir);
 
 } // namespace gamedata

@@ -27,6 +27,16 @@ const char* KindWord(int kind) {
     return kind == kLongRaceName ? "long" : kind == kMediumRaceName ? "medium" : "short";
 }
 
+// The eleven names of one block, from the block's own bytes.
+RaceNameList DecodeBlock(std::span<const std::byte> bytes, std::size_t width) {
+    RaceNameList names;
+    for (int race = 1; race <= kRaceCount; ++race) {
+        names[static_cast<std::size_t>(race)] = TrimSpaces(
+            DecodeWindows1252(bytes.subspan(static_cast<std::size_t>(race - 1) * width, width)));
+    }
+    return names;
+}
+
 } // namespace
 
 RaceNameBlock RaceNameBlockOf(int kind) {
@@ -63,10 +73,19 @@ RaceNameList RaceNames(const std::string& dataDir, int kind) {
     const std::vector<std::byte> bytes = ReadFileBytes(
         dataDir + kRaceNamesFileName, block.start, static_cast<std::size_t>(BlockSize(block.width)),
         std::string("the ") + KindWord(kind) + " race names");
+    return DecodeBlock(bytes, block.width);
+}
+
+RaceNamesByKind AllRaceNames(const std::string& dataDir) {
+    const std::int64_t end = kShortBlock.start + BlockSize(kShortBlock.width);
+    const std::vector<std::byte> bytes = ReadFileBytes(
+        dataDir + kRaceNamesFileName, 0, static_cast<std::size_t>(end), "the race names");
     const std::span<const std::byte> all(bytes);
-    for (int race = 1; race <= kRaceCount; ++race) {
-        names[static_cast<std::size_t>(race)] = TrimSpaces(DecodeWindows1252(
-            all.subspan(static_cast<std::size_t>(race - 1) * block.width, block.width)));
+    RaceNamesByKind names;
+    for (int kind = kLongRaceName; kind <= kShortRaceName; ++kind) {
+        const RaceNameBlock block = RaceNameBlockOf(kind);
+        names[static_cast<std::size_t>(kind)] =
+            DecodeBlock(all.subspan(static_cast<std::size_t>(block.start)), block.width);
     }
     return names;
 }

@@ -35,4 +35,10 @@ std::u16string RaceName(const std::string& dataDir, int race, int kind);
 using RaceNameList = std::array<std::u16string, kRaceCount + 1>;
 RaceNameList RaceNames(const std::string& dataDir, int kind);
 
+// The names of all three kinds, indexed by kind (1-3; index 0 stays empty),
+// each list as RaceNames gives it: one open and one read of the three blocks,
+// the file's first 682 bytes.
+using RaceNamesByKind = std::array<RaceNameList, kShortRaceName + 1>;
+RaceNamesByKind AllRaceNames(const std::string& dataDir);
+
 } // namespace gamedata

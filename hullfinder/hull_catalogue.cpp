@@ -1,14 +1,14 @@
 #include "hullfinder/hull_catalogue.h"
 
 #include "gamedata/race_hull_table.h"
-#include "shipcard/hull_table.h"
+#include "shipcard/hull_cards.h"
 
 namespace hullfinder {
 
 Catalogue ReadCatalogue(const std::string& dataDir) {
-    shipcard::HullTable table =
-        shipcard::ReadHullTable(dataDir, gamedata::ReadRaceHullTable(dataDir));
-    return {std::move(table.cards), std::move(table.raceNames)};
+    shipcard::HullCards hullCards =
+        shipcard::ReadHullCards(dataDir, gamedata::ReadRaceHullTable(dataDir));
+    return {std::move(hullCards.cards), hullCards.raceNames[gamedata::kShortRaceName]};
 }
 
 } // namespace hullfinder

@@ -1,13 +1,15 @@
 #include "hulltable/hulltable_command.h"
 
-#include "gamedata/folder_arguments.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/given_folder.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/start_advice.h"
-#include "shipcard/hull_table.h"
+#include "hulltable/workbook.h"
+#include "shipcard/hull_cards.h"
+#include "shipcard/hull_sheet.h"
+#include "shipcard/race_sheet.h"
 
 #include <optional>
 
@@ -17,12 +19,13 @@ namespace {
 
 constexpr const char* kProgram = "Hulltable";
 
-const std::string kUsage = std::string("Usage: ") + kProgram + " [--tsv] [GAMEFOLDER]\n";
+const std::string kUsage = std::string("Usage: ") + kProgram + " [--tsv | --xlsx] [GAMEFOLDER]\n";
 
 const std::string kHelp =
     kUsage +
     "Prints every hull of the game as one table on standard output, for a spreadsheet:\n"
-    "comma-separated values (RFC 4180 quoting, UTF-8), or tab-separated with --tsv.\n"
+    "comma-separated values (RFC 4180 quoting, UTF-8), tab-separated with --tsv, or\n"
+    "a workbook with --xlsx.\n"
     "One row per hull (1 to " +
     std::to_string(gamedata::kHullCount) +
     "), with the figures the ship card shows, then one\n"
@@ -30,9 +33,22 @@ const std::string kHelp =
     "The game's files are read from GAMEFOLDER, or from the program's own folder\n"
     "when none is given; nothing is written anywhere else.\n"
     "\n"
-    "  --tsv      tab-separated values instead of comma-separated\n"
+    "  --tsv      tab-separated values instead of comma-separated; a field holding\n"
+    "             a double quote is put in double quotes, its quotes doubled\n"
+    "  --xlsx     an Office Open XML workbook (Hulltable --xlsx > hulls.xlsx): the\n"
+    "             sheet Hulls, names always as text, and the sheet Races, each\n"
+    "             race's names and the hulls it builds; never to a terminal\n"
     "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  --version  show the version and exit\n"
+    "\n"
+    "CSV and TSV are plain data: a spreadsheet may read a name such as =1+2 as a\n"
+    "formula or 007 as a number; the workbook keeps every name as text.\n";
+
+enum class Format { Csv, Tsv, Xlsx };
+
+const char* OptionOf(Format format) {
+    return format == Format::Tsv ? "--tsv" : format == Format::Xlsx ? "--xlsx" : "";
+}
 
 Outcome Usage(const std::string& problem) {
     return {kUsageStatus, {}, std::string(kProgram) + ": " + problem + "\n" + kUsage};
@@ -42,32 +58,69 @@ Outcome Failure(const std::string& message) {
     return {kBadFolderStatus, {}, std::string(kProgram) + ": " + message + "\n"};
 }
 
+// The table in the format asked for.
+Outcome Output(const shipcard::HullCards& hullCards, Format format) {
+    if (format != Format::Xlsx) {
+        const QByteArray text =
+            shipcard::FormatHullSheet(hullCards, format == Format::Csv ? shipcard::TextFormat::Csv
+                                                                       : shipcard::TextFormat::Tsv)
+                .toUtf8();
+        return {0, text.toStdString(), {}};
+    }
+    try {
+        return {0,
+                WorkbookBytes({{"Hulls", shipcard::HullSheet(hullCards)},
+                               {"Races", shipcard::RaceSheet(hullCards)}}),
+                {}};
+    } catch (const WorkbookError& error) {
+        return Failure(error.what());
+    }
+}
+
 } // namespace
 
 Outcome RunHulltable(const std::vector<std::string>& arguments, const std::string& version,
-                     const std::function<std::string()>& programFolder) {
-    using Asked = gamedata::FolderArguments::Asked;
-    const gamedata::FolderArguments read = gamedata::ReadFolderArguments(arguments, {"--tsv"});
-    switch (read.asked) {
-    case Asked::Help:
-        return {0, kHelp, {}};
-    case Asked::Version:
-        return {0, std::string(kProgram) + " " + version + "\n", {}};
-    case Asked::Usage:
-        return Usage(read.problem);
-    case Asked::Run:
-        break;
+                     const std::function<std::string()>& programFolder, bool outputIsTerminal) {
+    Format format = Format::Csv;
+    std::optional<std::string> folder;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument == "--help") {
+            return {0, kHelp, {}};
+        } else if (!optionsEnded && argument == "--version") {
+            return {0, std::string(kProgram) + " " + version + "\n", {}};
+        } else if (!optionsEnded && (argument == "--tsv" || argument == "--xlsx")) {
+            const Format asked = argument == "--tsv" ? Format::Tsv : Format::Xlsx;
+            if (format != Format::Csv && format != asked) {
+                return Usage(std::string("one format at most, but ") + OptionOf(format) + " and " +
+                             argument + " were given");
+            }
+            format = asked;
+        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
+            return Usage("unknown option " + argument);
+        } else if (folder) {
+            return Usage("one game folder at most, but \"" + *folder + "\" and \"" + argument +
+                         "\" were given");
+        } else if (argument.empty()) {
+            return Usage("the game folder's name is empty");
+        } else {
+            folder = argument;
+        }
     }
-    const shipcard::TableFormat format =
-        read.flags.empty() ? shipcard::TableFormat::Csv : shipcard::TableFormat::Tsv;
-    const std::optional<std::string>& folder = read.folder;
+    if (format == Format::Xlsx && outputIsTerminal) {
+        return {kUsageStatus,
+                {},
+                std::string(kProgram) +
+                    ": the workbook is not written to a terminal; send it to a file: " + kProgram +
+                    " --xlsx > hulls.xlsx\n"};
+    }
     try {
         const std::string dataDir =
             gamedata::DataDirOf(folder ? gamedata::GivenGameFolder(*folder) : programFolder());
         const gamedata::RaceHullTable raceHulls = gamedata::ReadRaceHullTable(dataDir);
-        const QByteArray table =
-            shipcard::FormatHullTable(shipcard::ReadHullTable(dataDir, raceHulls), format).toUtf8();
-        return {0, table.toStdString(), {}};
+        return Output(shipcard::ReadHullCards(dataDir, raceHulls), format);
     } catch (const gamedata::GameDataError& error) {
         return Failure(folder ? gamedata::InGivenFolder(error).what()
                               : gamedata::AtStart(error).what());

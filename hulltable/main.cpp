@@ -3,6 +3,7 @@
 #include "gamedata/paths.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -29,9 +30,12 @@ bool WriteAll(int fd, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader that goes away (a closed pipe) is a write error like a full
+    // disk, reported and ended with status 1, not a silent death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const hulltable::Outcome outcome =
-        hulltable::RunHulltable(arguments, SHIPCARD_VERSION, gamedata::ProgramFolder);
+    const hulltable::Outcome outcome = hulltable::RunHulltable(
+        arguments, SHIPCARD_VERSION, gamedata::ProgramFolder, ::isatty(STDOUT_FILENO) == 1);
     if (!WriteAll(STDOUT_FILENO, outcome.output)) {
         const int error = errno;
         WriteAll(STDERR_FILENO, std::string("Hulltable: cannot write to standard output: ") +

@@ -1,6 +1,7 @@
 #include "shipcard/card_clipboard.h"
 
 #include "shipcard/card_text.h"
+#include "shipcard/cell_table.h"
 
 #include <QBuffer>
 #include <QMimeData>
@@ -8,8 +9,7 @@
 namespace shipcard {
 
 std::unique_ptr<QMimeData> CardMimeData(const CardContent& card, const QImage& paintedCard) {
-    auto data = std::make_unique<QMimeData>();
-    data->setText(CardAsText(card));
+    std::unique_ptr<QMimeData> data = ClipboardData(CardAsText(card), CardAsTable(card));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -21,7 +21,7 @@ struct RaceOnCard {
 };
 
 // Everything the card shows for one hull, as a value: the window paints it,
-// the clipboard text and the hull table format it.
+// the clipboard text and the hull sheet (every hull as a row) format it.
 struct CardContent {
     std::int16_t hull = 0; // the hull number; 0 when the card shows no hull
     QString name;          // the record's 30-character name, not trimmed

@@ -5,13 +5,50 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace shipcard {
 
 namespace {
 
-QString Line(const char* caption, std::int16_t figure) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(caption), FigureText(figure));
+struct FigureLine {
+    const char* caption;
+    std::int16_t figure;
+};
+
+// The weapons, then the figures, in the card's order. The same choice as the
+// card's weapons lines: bays win over tubes.
+std::vector<FigureLine> FigureLines(const CardContent& card) {
+    std::vector<FigureLine> lines;
+    if (card.beams > 0) {
+        lines.push_back({"Beam Weapons", card.beams});
+    }
+    if (card.bays > 0) {
+        lines.push_back({"Fighter Bays", card.bays});
+    } else if (card.tubes > 0) {
+        lines.push_back({"Torp Tubes", card.tubes});
+    }
+    const char* const captions[] = {"Mass",       "Cargo Room", "Fuel Tank", "Engines",
+                                    "Tech Level", "Crew Size",  "Hull Cost"};
+    const std::array<std::int16_t, 10> figures = Figures(card);
+    for (std::size_t i = 0; i < std::size(captions); ++i) {
+        lines.push_back({captions[i], figures[i]});
+    }
+    return lines;
 }
+
+QString Builders(const CardContent& card) {
+    QStringList builders;
+    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
+        const RaceOnCard& label = card.races[static_cast<std::size_t>(race)];
+        if (label.canBuild) {
+            builders << label.name;
+        }
+    }
+    return builders.join(QStringLiteral(", "));
+}
+
+const QString kNoBuilder = QStringLiteral("No race can build it.");
 
 } // namespace
 
@@ -20,19 +57,9 @@ QString CardAsText(const CardContent& card) {
         return {};
     }
     QStringList lines{TrimmedName(card)};
-    // The same choice as the card's weapons lines: bays win over tubes.
-    if (card.beams > 0) {
-        lines << Line("Beam Weapons", card.beams);
+    for (const FigureLine& line : FigureLines(card)) {
+        lines << QStringLiteral("%1: %2").arg(QLatin1String(line.caption), FigureText(line.figure));
     }
-    if (card.bays > 0) {
-        lines << Line("Fighter Bays", card.bays);
-    } else if (card.tubes > 0) {
-        lines << Line("Torp Tubes", card.tubes);
-    }
-    lines << Line("Mass", card.mass) << Line("Cargo Room", card.cargo)
-          << Line("Fuel Tank", card.fuel) << Line("Engines", card.engines)
-          << Line("Tech Level", card.tech) << Line("Crew Size", card.crew)
-          << Line("Hull Cost", card.cost);
     lines << QStringLiteral("Ore needed to build: Duranium %1, Tritanium %2, Molybdenum %3")
                  .arg(FigureText(card.duranium), FigureText(card.tritanium),
                       FigureText(card.molybdenum));
@@ -43,17 +70,37 @@ QString CardAsText(const CardContent& card) {
         QString note = card.note;
         lines << note.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
-    QStringList builders;
-    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        const RaceOnCard& label = card.races[static_cast<std::size_t>(race)];
-        if (label.canBuild) {
-            builders << label.name;
-        }
-    }
-    lines << (builders.isEmpty()
-                  ? QStringLiteral("No race can build it.")
-                  : QStringLiteral("Built by: ") + builders.join(QStringLiteral(", ")));
+    const QString builders = Builders(card);
+    lines << (builders.isEmpty() ? kNoBuilder : QStringLiteral("Built by: ") + builders);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+CellTable CardAsTable(const CardContent& card) {
+    CellTable table;
+    if (!card.showsHull()) {
+        return table;
+    }
+    table.rows.push_back({Cell::Text(TrimmedName(card))});
+    for (const FigureLine& line : FigureLines(card)) {
+        table.rows.push_back({Cell::Text(QLatin1String(line.caption)), Cell::Number(line.figure)});
+    }
+    table.rows.push_back({Cell::Text(QStringLiteral("Ore needed to build"))});
+    for (const FigureLine& ore :
+         {FigureLine{"Duranium", card.duranium}, FigureLine{"Tritanium", card.tritanium},
+          FigureLine{"Molybdenum", card.molybdenum}}) {
+        table.rows.push_back({Cell::Text(QLatin1String(ore.caption)), Cell::Number(ore.figure)});
+    }
+    if (card.cloak) {
+        table.rows.push_back({Cell::Text(QString::fromUtf8(caption::kCloak))});
+    }
+    if (!card.note.isEmpty()) {
+        table.rows.push_back({Cell::Text(card.note)});
+    }
+    const QString builders = Builders(card);
+    table.rows.push_back(
+        builders.isEmpty() ? CellRow{Cell::Text(kNoBuilder)}
+                           : CellRow{Cell::Text(QStringLiteral("Built by")), Cell::Text(builders)});
+    return table;
 }
 
 } // namespace shipcard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shipcard/card_content.h"
+#include "shipcard/cell_table.h"
 
 #include <QString>
 
@@ -10,5 +11,11 @@ namespace shipcard {
 // figures and ores with their captions, the cloaking notice when shown, the
 // note, and the races that can build it. Empty for a card that shows no hull.
 QString CardAsText(const CardContent& card);
+
+// The same card as a table of two columns, for the clipboard's HTML: the
+// name alone, then each weapon, figure and ore as its caption and its number,
+// the cloaking notice and the note alone, and "Built by" with the races.
+// No rows for a card that shows no hull.
+CellTable CardAsTable(const CardContent& card);
 
 } // namespace shipcard

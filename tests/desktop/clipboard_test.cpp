@@ -1,12 +1,17 @@
 // Ctrl+C in the open window. Ships puts the card on show on the clipboard as
-// plain text and as a PNG picture of the card alone, whichever list has the focus (its shortcut
-// wins over the list's own copy of the current entry) and copies nothing while the card is empty;
-// Ctrl+Shift+C puts the table of every hull there, tab-separated. Hullcard
-// leaves the clipboard alone and stays open. Run once more on a desktop whose
-// key scheme counts Ctrl+Shift+C as copy too: both keys still do their own
-// copy, neither is left silent by the other.
+// plain text, as an HTML table and as a PNG picture of the card alone,
+// whichever list has the focus (its shortcut wins over the list's own copy of
+// the current entry) and copies nothing while the card is empty;
+// Ctrl+Shift+C puts the sheet of every hull there, tab-separated and as an
+// HTML table, which Python's csv, sqlite3 and LibreOffice read back cell by
+// cell. Hullcard leaves the clipboard alone and stays open. Run once more on
+// a desktop whose key scheme counts Ctrl+Shift+C as copy too: both keys still
+// do their own copy, neither is left silent by the other.
 
 #include "desktop_checks.h"
+#include "read_back.h"
+#include "sheet_checks.h"
+#include "tricky_names.h"
 
 #include "formkit/look.h"
 
@@ -16,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -50,8 +56,11 @@ private slots:
     void shipsCopiesNothingFromAnEmptyCard_data();
     void shipsCopiesNothingFromAnEmptyCard();
     void shipsCopiesAPictureOfTheCard();
-    void shipsCopiesTheHullTable_data();
-    void shipsCopiesTheHullTable();
+    void shipsCopiesTheHullSheet_data();
+    void shipsCopiesTheHullSheet();
+    void hullSheetReadBackAsText_data();
+    void hullSheetReadBackAsText();
+    void hullSheetReadBackAsCells();
     void hullcardLeavesTheClipboardAlone();
 
 private:
@@ -138,6 +147,14 @@ void ClipboardTest::shipsCopiesTheCard() {
     for (const QString& part : absent) {
         QVERIFY2(!text.contains(part), qPrintable(part + QStringLiteral(" is in:\n") + text));
     }
+    // Beside the text, the same card as a table: the name, then captions
+    // and figures in cells of their own.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->hasHtml());
+    const QString html = data->html();
+    QVERIFY2(html.contains(QStringLiteral("<table>")), qPrintable(html));
+    QVERIFY2(html.contains(u'>' + firstLine + QStringLiteral("</td>")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral(">Mass</td><td x:num=")), qPrintable(html));
     QVERIFY(form->isVisible());
 }
 
@@ -160,6 +177,7 @@ void ClipboardTest::shipsCopiesNothingFromAnEmptyCard() {
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
 
     QCOMPARE(QGuiApplication::clipboard()->text(), kEarlier);
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
 }
 
 void ClipboardTest::shipsCopiesAPictureOfTheCard() {
@@ -202,7 +220,7 @@ void ClipboardTest::shipsCopiesAPictureOfTheCard() {
     }
 }
 
-void ClipboardTest::shipsCopiesTheHullTable_data() {
+void ClipboardTest::shipsCopiesTheHullSheet_data() {
     QTest::addColumn<int>("raceRow");
     QTest::addColumn<QString>("focus");
 
@@ -210,7 +228,7 @@ void ClipboardTest::shipsCopiesTheHullTable_data() {
     QTest::newRow("focus on the races, empty card") << 1 << "lstRace";
 }
 
-void ClipboardTest::shipsCopiesTheHullTable() {
+void ClipboardTest::shipsCopiesTheHullSheet() {
     QFETCH(int, raceRow);
     QFETCH(QString, focus);
 
@@ -243,6 +261,9 @@ void ClipboardTest::shipsCopiesTheHullTable() {
                                       "\t1009\t3009\t4\t1\t2\t\tShip has a Bio-Scanner\tyes\t\tyes"
                                       "\t\t\t\t\t\t\t\t"));
     QCOMPARE(lines[106], QString());
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->formats().contains(QStringLiteral("text/plain")));
+    QVERIFY(data->formats().contains(QStringLiteral("text/html")));
     QVERIFY(form->isVisible());
 
     // Ctrl+C still copies the card alone.
@@ -250,6 +271,93 @@ void ClipboardTest::shipsCopiesTheHullTable() {
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("HULL 1\n")));
     }
+}
+
+namespace {
+
+// Ctrl+Shift+C in Ships on the tricky game: the clipboard's plain text and
+// HTML, each written into a file of `folder`.
+struct CopiedSheet {
+    QString tsv;
+    QString html;
+};
+
+CopiedSheet CopyTrickySheet(const QString& folder) {
+    fixture::GameFolder game;
+    fixture::WriteTrickyGame(game);
+    const auto form = desktop::OpenShips(game);
+    if (!ShowActive(*form)) {
+        return {};
+    }
+    form->lstShips->setFocus();
+    QTest::keyClick(form->lstShips, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data->hasHtml()) {
+        return {};
+    }
+    return {readback::WriteFile(folder, QStringLiteral("copied.tsv"), data->text().toUtf8()),
+            readback::WriteFile(folder, QStringLiteral("copied.html"),
+                                data->data(QStringLiteral("text/html")))};
+}
+
+} // namespace
+
+void ClipboardTest::hullSheetReadBackAsText_data() {
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("Python's csv, excel-tab") << "tsv";
+    QTest::newRow("sqlite3 .import") << "sqlite";
+}
+
+void ClipboardTest::hullSheetReadBackAsText() {
+    QFETCH(QString, reader);
+    const QTemporaryDir scratch;
+    const CopiedSheet copied = CopyTrickySheet(scratch.path());
+    QVERIFY(!copied.tsv.isEmpty());
+
+    const readback::Reading reading = readback::ReadBack(reader, copied.tsv);
+
+    QVERIFY2(reading.ok, qPrintable(reading.problem));
+    QCOMPARE(reading.result.size(), 106);
+    QStringList heading;
+    for (const QJsonValue& field : reading.result.at(0).toArray()) {
+        heading << field.toString();
+    }
+    QCOMPARE(heading, checks::Headings());
+    for (const fixture::TrickyName& name : fixture::TrickyHullNames()) {
+        const QJsonArray row = reading.result.at(name.hull).toArray();
+        QCOMPARE(row.size(), 29);
+        QCOMPARE(row.at(0).toString(), QString::number(name.hull));
+        QCOMPARE(row.at(1).toString(), name.shown);
+    }
+}
+
+void ClipboardTest::hullSheetReadBackAsCells() {
+    const QTemporaryDir scratch;
+    const CopiedSheet copied = CopyTrickySheet(scratch.path());
+    QVERIFY(!copied.html.isEmpty());
+
+    // LibreOffice reads a paste of HTML with its HTML import.
+    const readback::Reading reading = readback::ReadBack(QStringLiteral("soffice"), copied.html,
+                                                         QStringLiteral("HTML (StarCalc)"));
+    if (reading.skipped) {
+        QSKIP(qPrintable(reading.problem));
+    }
+    QVERIFY2(reading.ok, qPrintable(reading.problem));
+    const QJsonObject sheet = reading.result.at(0).toObject();
+
+    checks::CheckCellKinds(sheet);
+    checks::CheckTrickyNames(sheet);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QList<QStringList> texts = readback::SheetTexts(sheet);
+    QCOMPARE(texts[9].mid(0, 10),
+             (QStringList{"9", QString::fromUtf8("CAF\u00c9 \u20ac \u0153"), "209", "6009", "7009",
+                          "4009", "10", "10", "5009", "8009"}));
+    // Two blanks in a note stay two.
+    QVERIFY2(texts[45][17].startsWith(
+                 QStringLiteral("Ship has gravitonic accelerator.  Most ships travel")),
+             qPrintable(texts[45][17]));
 }
 
 void ClipboardTest::hullcardLeavesTheClipboardAlone() {

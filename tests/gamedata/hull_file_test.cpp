@@ -12,6 +12,7 @@
 #include <array>
 
 using checks::Bytes;
+using checks::ErrorOf;
 using checks::Q;
 using gamedata::HullRecord;
 
@@ -88,6 +89,9 @@ private slots:
     void correctedNames();
     void otherNamesAreNotCorrected_data();
     void otherNamesAreNotCorrected();
+    void allHullsAtOnce();
+    void allHullsNeedTheWholeFile_data();
+    void allHullsNeedTheWholeFile();
 };
 
 void HullFileTest::everyFieldLandsInItsMember() {
@@ -319,6 +323,70 @@ void HullFileTest::otherNamesAreNotCorrected() {
     const HullRecord record = gamedata::LoadHull(game.dataDir(), static_cast<std::int16_t>(hull));
 
     QCOMPARE(Q(record.Name), Padded("GUARDIAN CLASS DESTROYR"));
+}
+
+void HullFileTest::allHullsAtOnce() {
+    std::vector<fixture::Hull> hulls = StandardHulls();
+    hulls[87].name = "GUARDIAN CLASS DESTROYR";
+    hulls[64].name = "TOPAZ CLASS GUNBOT";
+    hulls[0].name = "CAF\xC9 \x80 \x9C";
+    hulls.push_back(fixture::StandardHull(106)); // past the 105 hulls: not read
+    const fixture::GameFolder game;
+    game.writeHulls(hulls);
+
+    const std::vector<HullRecord> records = gamedata::LoadAllHulls(game.dataDir());
+
+    QCOMPARE(records.size(), std::size_t{105});
+    for (int hull = 2; hull <= 105; ++hull) {
+        HullRecord expected = StandardRecord(hull);
+        if (hull == 88) {
+            expected.Name = Padded("GUARDIAN CLASS DESTROYER").toStdU16String();
+        } else if (hull == 65) {
+            expected.Name = Padded("TOPAZ CLASS GUNBOAT").toStdU16String();
+        }
+        QVERIFY2(records[static_cast<std::size_t>(hull - 1)] == expected,
+                 qPrintable(QStringLiteral("hull %1").arg(hull)));
+    }
+    QCOMPARE(Q(records[0].Name), Padded(QString::fromUtf8("CAF\u00c9 \u20ac \u0153")));
+    QCOMPARE(records[0].Mass, 6001);
+}
+
+void HullFileTest::allHullsNeedTheWholeFile_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("extraBytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("advice");
+
+    const QString start = "file too short for all 105 hulls: it needs 6300 bytes and holds ";
+    QTest::newRow("104 hulls") << 104 << 0 << start + "6240"
+                               << "the file holds 104 hulls, 1 to 104";
+    QTest::newRow("104 hulls and a part") << 104 << 59 << start + "6299"
+                                          << "the file holds 104 hulls, 1 to 104";
+    QTest::newRow("one hull") << 1 << 0 << start + "60"
+                              << "the file holds 1 hull";
+    QTest::newRow("empty") << 0 << 0 << start + "0"
+                           << "the file holds no hull";
+}
+
+void HullFileTest::allHullsNeedTheWholeFile() {
+    QFETCH(int, records);
+    QFETCH(int, extraBytes);
+    QFETCH(QString, reason);
+    QFETCH(QString, advice);
+
+    std::vector<fixture::Hull> hulls = StandardHulls();
+    hulls.resize(static_cast<std::size_t>(records));
+    std::vector<std::byte> bytes = fixture::HullFileBytes(hulls);
+    bytes.resize(bytes.size() + static_cast<std::size_t>(extraBytes), std::byte{'#'});
+    const fixture::GameFolder game;
+    game.write("HULLSPEC.DAT", bytes);
+
+    const auto error = ErrorOf([&] { gamedata::LoadAllHulls(game.dataDir()); });
+
+    QVERIFY(error.has_value());
+    QCOMPARE(Q(error->path()), Q(game.pathOf("HULLSPEC.DAT")));
+    QCOMPARE(Q(error->reason()), reason);
+    QCOMPARE(Q(error->advice()), advice);
 }
 
 QTEST_GUILESS_MAIN(HullFileTest)

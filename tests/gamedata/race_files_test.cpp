@@ -41,6 +41,8 @@ private slots:
     void allNamesOfAKind();
     void allNamesNeedTheWholeBlock_data();
     void allNamesNeedTheWholeBlock();
+    void namesOfEveryKind();
+    void namesOfEveryKindNeedTheWholeFile();
 };
 
 void RaceFilesTest::slotPositions_data() {
@@ -390,6 +392,57 @@ void RaceFilesTest::allNamesNeedTheWholeBlock() {
         QCOMPARE(Q(names[11]),
                  kind == 1 ? QStringLiteral("The Long Race 11") : QStringLiteral("Race 11"));
     }
+}
+
+void RaceFilesTest::namesOfEveryKind() {
+    // Each name tells its kind and race, with blanks around it and code
+    // page letters in race 2's; bytes past the three blocks are not read.
+    QByteArray file;
+    const int widths[] = {30, 20, 12};
+    for (int kind = 1; kind <= 3; ++kind) {
+        for (int race = 1; race <= 11; ++race) {
+            QByteArray name = " k" + QByteArray::number(kind) + "r" + QByteArray::number(race);
+            if (race == 2) {
+                name += "\xE9\x80";
+            }
+            file += name.leftJustified(widths[kind - 1], ' ');
+        }
+    }
+    QCOMPARE(file.size(), 682);
+    file += "#######";
+    const fixture::GameFolder game;
+    game.write("RACE.NM", Bytes(file));
+
+    const gamedata::RaceNamesByKind names = gamedata::AllRaceNames(game.dataDir());
+
+    QCOMPARE(names[0], gamedata::RaceNameList{});
+    for (int kind = 1; kind <= 3; ++kind) {
+        const gamedata::RaceNameList& list = names[static_cast<std::size_t>(kind)];
+        QCOMPARE(Q(list[0]), QString());
+        for (int race = 1; race <= 11; ++race) {
+            QString expected = QStringLiteral("k%1r%2").arg(kind).arg(race);
+            if (race == 2) {
+                expected += QString::fromUtf8("\u00e9\u20ac");
+            }
+            QCOMPARE(Q(list[static_cast<std::size_t>(race)]), expected);
+        }
+        // The same names as the reader of one kind gives.
+        QCOMPARE(list, gamedata::RaceNames(game.dataDir(), kind));
+    }
+}
+
+void RaceFilesTest::namesOfEveryKindNeedTheWholeFile() {
+    std::vector<std::byte> bytes = fixture::RaceNamesBytes(fixture::StandardRaceNames());
+    bytes.resize(681);
+    const fixture::GameFolder game;
+    game.write("RACE.NM", bytes);
+
+    const auto error = ErrorOf([&] { gamedata::AllRaceNames(game.dataDir()); });
+
+    QVERIFY(error.has_value());
+    QCOMPARE(Q(error->path()), Q(game.pathOf("RACE.NM")));
+    QCOMPARE(Q(error->reason()),
+             QStringLiteral("file too short for the race names: it needs 682 bytes and holds 681"));
 }
 
 QTEST_GUILESS_MAIN(RaceFilesTest)

@@ -114,7 +114,7 @@ void ReloadTest::brokenFileKeepsTheLastTableUnderABar() {
     QTRY_VERIFY_WITH_TIMEOUT(window.failureBar()->isVisible(), kGuardMs);
     const QString bar = window.failureBar()->text();
     QVERIFY2(bar.contains(QString::fromStdString(game.pathOf("HULLSPEC.DAT"))), qPrintable(bar));
-    QVERIFY2(bar.contains(QStringLiteral("hull 11")), qPrintable(bar));
+    QVERIFY2(bar.contains(QStringLiteral("file too short")), qPrintable(bar));
     QCOMPARE(window.hulls()->rowCount(), 105);
     QCOMPARE(NameOf(window, 50), QStringLiteral("HULL 50"));
     QCOMPARE(window.count()->text(), QStringLiteral("105 of 105 hulls"));

@@ -1,5 +1,6 @@
 // Hulltable's command line and output, run in-process on game folders the
-// tests write: options, the table of the standard game in both formats, the
+// tests write: options, the table of the standard game in both text formats,
+// the workbook and the terminal it refuses, one open of each data file, the
 // default folder, and bad folders.
 
 #include "hulltable/hulltable_command.h"
@@ -11,7 +12,10 @@
 #include <QTest>
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,8 +35,31 @@ std::string NoProgramFolder() {
 }
 
 hulltable::Outcome Run(const QStringList& arguments,
-                       const std::function<std::string()>& programFolder = NoProgramFolder) {
-    return hulltable::RunHulltable(Arguments(arguments), "7.3", programFolder);
+                       const std::function<std::string()>& programFolder = NoProgramFolder,
+                       bool outputIsTerminal = false) {
+    return hulltable::RunHulltable(Arguments(arguments), "7.3", programFolder, outputIsTerminal);
+}
+
+// How often each entry of `folder` was opened while `run` ran; a listing of
+// the folder itself counts as "(listing)".
+template <typename Run> std::map<std::string, int> OpensIn(const std::string& folder, Run run) {
+    std::map<std::string, int> opens;
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_OPEN) < 0) {
+        opens["(no inotify)"] = 1;
+        return opens;
+    }
+    run();
+    alignas(inotify_event) char events[8192];
+    for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            ++opens[event->len > 0 ? std::string(event->name) : std::string("(listing)")];
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    return opens;
 }
 
 QStringList Lines(const std::string& output) {
@@ -106,6 +133,11 @@ private slots:
     void options();
     void tableOfTheGivenFolder_data();
     void tableOfTheGivenFolder();
+    void workbook();
+    void workbookNotOntoATerminal_data();
+    void workbookNotOntoATerminal();
+    void eachDataFileOpenedOnce_data();
+    void eachDataFileOpenedOnce();
     void programFolderByDefault();
     void relativeFolder();
     void namesInAnyLetterCase();
@@ -121,8 +153,14 @@ void CommandTest::options_data() {
     QTest::addColumn<QString>("outputStart");
     QTest::addColumn<QString>("errors");
 
-    const QString usage = QStringLiteral("Usage: Hulltable [--tsv] [GAMEFOLDER]\n");
+    const QString usage = QStringLiteral("Usage: Hulltable [--tsv | --xlsx] [GAMEFOLDER]\n");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "";
+    QTest::newRow("--tsv and --xlsx")
+        << QStringList{"--tsv", "--xlsx", "/a"} << 2 << ""
+        << "Hulltable: one format at most, but --tsv and --xlsx were given\n" + usage;
+    QTest::newRow("--xlsx and --tsv")
+        << QStringList{"--xlsx", "--tsv"} << 2 << ""
+        << "Hulltable: one format at most, but --xlsx and --tsv were given\n" + usage;
     QTest::newRow("--help after --tsv") << QStringList{"--tsv", "--help"} << 0 << usage << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "Hulltable 7.3\n"
                                << "";
@@ -171,6 +209,78 @@ void CommandTest::tableOfTheGivenFolder() {
     game.remove("BMP"); // the table shows picture numbers; it reads no picture
 
     CheckStandardTable(Run(options << QString::fromStdString(game.folder())), tsv);
+}
+
+void CommandTest::workbook() {
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+
+    // Given twice, one format still.
+    const hulltable::Outcome outcome =
+        Run({"--xlsx", "--xlsx", QString::fromStdString(game.folder())});
+
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.errors, std::string());
+    // A zip archive, as every workbook is; the readers' test reads its cells.
+    QVERIFY(outcome.output.starts_with("PK\x03\x04"));
+    QVERIFY(outcome.output.size() > 4000);
+}
+
+void CommandTest::workbookNotOntoATerminal_data() {
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("--xlsx") << QStringList{"--xlsx"};
+    QTest::newRow("--xlsx, a folder that does not exist") << QStringList{"--xlsx", "/no/such/game"};
+}
+
+void CommandTest::workbookNotOntoATerminal() {
+    QFETCH(QStringList, arguments);
+
+    // Refused before any game is looked for.
+    const hulltable::Outcome outcome = Run(arguments, NoProgramFolder, true);
+
+    QCOMPARE(outcome.status, 2);
+    QCOMPARE(outcome.output, std::string());
+    QCOMPARE(QString::fromStdString(outcome.errors),
+             QStringLiteral("Hulltable: the workbook is not written to a terminal; send it to a "
+                            "file: Hulltable --xlsx > hulls.xlsx\n"));
+}
+
+void CommandTest::eachDataFileOpenedOnce_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("lowerCase");
+    QTest::newRow("csv") << "" << false;
+    QTest::newRow("tsv") << "--tsv" << false;
+    QTest::newRow("xlsx") << "--xlsx" << false;
+    QTest::newRow("csv, names in lower case") << "" << true;
+    QTest::newRow("xlsx, names in lower case") << "--xlsx" << true;
+}
+
+void CommandTest::eachDataFileOpenedOnce() {
+    QFETCH(QString, option);
+    QFETCH(bool, lowerCase);
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    std::map<std::string, int> once{{"HULLSPEC.DAT", 1}, {"RACE.NM", 1}, {"TRUEHULL.DAT", 1}};
+    if (lowerCase) {
+        once = {{"hullspec.dat", 1}, {"race.nm", 1}, {"truehull.dat", 1}};
+        for (const auto& [lower, count] : once) {
+            fs::rename(game.pathOf(QString::fromStdString(lower).toUpper().toStdString()),
+                       game.pathOf(lower));
+        }
+    }
+    QStringList arguments{QString::fromStdString(game.folder())};
+    if (!option.isEmpty()) {
+        arguments.prepend(option);
+    }
+
+    hulltable::Outcome outcome;
+    const std::map<std::string, int> opens =
+        OpensIn(game.folder(), [&] { outcome = Run(arguments); });
+
+    QCOMPARE(outcome.status, 0);
+    // Each data file opened once, and the game folder never listed.
+    QCOMPARE(opens, once);
 }
 
 void CommandTest::programFolderByDefault() {
@@ -273,8 +383,8 @@ void CommandTest::badFolder_data() {
                                    << "RACE.NM" << notGame;
     QTest::newRow("104 hulls") << "cut HULLSPEC.DAT"
                                << "HULLSPEC.DAT"
-                               << "file too short for hull 105: it needs 6300 bytes and holds "
-                                  "6240; the file holds 104 hulls, 1 to 104";
+                               << "file too short for all 105 hulls: it needs 6300 bytes and "
+                                  "holds 6240; the file holds 104 hulls, 1 to 104";
     QTest::newRow("no such folder") << "folder gone"
                                     << "gone"
                                     << "folder not found";

@@ -1,7 +1,9 @@
 // The built Hulltable as a process, copied into a game folder the test
 // writes: the table on standard output from its own folder or a given one,
-// a bad folder on standard error with status 1 and nothing on standard
-// output, a full standard output, and nothing written in the game folder.
+// the workbook as binary output and never onto a terminal, a bad folder on
+// standard error with status 1 and nothing on standard output, a full
+// standard output and a closed pipe, and nothing written in the game folder
+// or the scratch folder.
 
 #include "game_folder.h"
 
@@ -10,7 +12,10 @@
 #include <QProcess>
 #include <QTest>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -35,12 +40,20 @@ struct Result {
     QByteArray errors;
 };
 
-Result RunProgram(const QString& program, const QStringList& arguments,
-                  const QString& workingFolder, const QString& outputFile = {}) {
+// `inChild` runs in the new process before the program starts, to give it
+// another standard output.
+Result
+RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder,
+           const QString& outputFile = {}, const std::function<void()>& inChild = {},
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setWorkingDirectory(workingFolder);
+    process.setProcessEnvironment(environment);
     if (!outputFile.isEmpty()) {
         process.setStandardOutputFile(outputFile);
+    }
+    if (inChild) {
+        process.setChildProcessModifier(inChild);
     }
     process.start(program, arguments);
     Result result;
@@ -92,7 +105,12 @@ private slots:
     void tableOnStandardOutput();
     void badFolder_data();
     void badFolder();
+    void workbookOnStandardOutput();
+    void workbookNeverOntoATerminal();
+    void fullStandardOutput_data();
     void fullStandardOutput();
+    void closedPipe_data();
+    void closedPipe();
     void helpAndVersion();
 };
 
@@ -169,7 +187,70 @@ void ProgramTest::badFolder() {
     QCOMPARE(Snapshot(game.folder()), before);
 }
 
+void ProgramTest::workbookOnStandardOutput() {
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    const QString program = Installed(game);
+    const QStringList before = Snapshot(game.folder());
+    // A scratch folder of its own, to see that nothing stays in it.
+    const fixture::GameFolder scratch;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(scratch.folder()));
+    const fixture::GameFolder elsewhere;
+    const QString output = QString::fromStdString(elsewhere.pathOf("hulls.xlsx"));
+
+    // The game folder is the working folder too.
+    const Result result = RunProgram(program, {"--xlsx"}, QString::fromStdString(game.folder()),
+                                     output, {}, environment);
+
+    QVERIFY(result.ended);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.errors, QByteArray());
+    QFile workbook(output);
+    QVERIFY(workbook.open(QIODevice::ReadOnly));
+    const QByteArray bytes = workbook.readAll();
+    // A workbook is a zip archive: a local file header first, the central
+    // directory's end record last.
+    QVERIFY(bytes.startsWith("PK\x03\x04"));
+    QVERIFY(bytes.size() > 22 && bytes.mid(bytes.size() - 22, 4) == "PK\x05\x06");
+    QCOMPARE(Snapshot(game.folder()), before);
+    QCOMPARE(Snapshot(scratch.folder()), QStringList());
+}
+
+void ProgramTest::workbookNeverOntoATerminal() {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) {
+        QSKIP("no pseudo-terminal on this system");
+    }
+    const int screen = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+    QVERIFY(screen >= 0);
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+
+    const Result result = RunProgram(Installed(game), {"--xlsx"}, QDir::tempPath(), {},
+                                     [screen] { ::dup2(screen, STDOUT_FILENO); });
+    ::close(screen);
+    // Whatever reached the terminal is waiting at its other end.
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    char shown[64];
+    const ssize_t got = ::read(terminal, shown, sizeof shown);
+    ::close(terminal);
+
+    QVERIFY(result.ended);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.errors, QByteArray("Hulltable: the workbook is not written to a terminal; send "
+                                       "it to a file: Hulltable --xlsx > hulls.xlsx\n"));
+    QVERIFY2(got <= 0, "the program wrote onto the terminal");
+}
+
+void ProgramTest::fullStandardOutput_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("csv") << QStringList{};
+    QTest::newRow("xlsx") << QStringList{"--xlsx"};
+}
+
 void ProgramTest::fullStandardOutput() {
+    QFETCH(QStringList, options);
     if (!fs::exists("/dev/full")) {
         QSKIP("no /dev/full on this system");
     }
@@ -177,12 +258,36 @@ void ProgramTest::fullStandardOutput() {
     game.writeStandardGame();
 
     const Result result =
-        RunProgram(Installed(game), {}, QDir::tempPath(), QStringLiteral("/dev/full"));
+        RunProgram(Installed(game), options, QDir::tempPath(), QStringLiteral("/dev/full"));
 
     QVERIFY(result.ended);
     QCOMPARE(result.status, 1);
-    QVERIFY2(result.errors.startsWith("Hulltable: cannot write to standard output: "),
-             result.errors.constData());
+    QCOMPARE(result.errors,
+             QByteArray("Hulltable: cannot write to standard output: No space left on device\n"));
+}
+
+void ProgramTest::closedPipe_data() {
+    fullStandardOutput_data();
+}
+
+void ProgramTest::closedPipe() {
+    QFETCH(QStringList, options);
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+
+    // Standard output a pipe whose reading end is closed: nobody reads.
+    const Result result = RunProgram(Installed(game), options, QDir::tempPath(), {}, [] {
+        int ends[2];
+        if (::pipe(ends) == 0) {
+            ::close(ends[0]);
+            ::dup2(ends[1], STDOUT_FILENO);
+        }
+    });
+
+    QVERIFY(result.ended);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.errors,
+             QByteArray("Hulltable: cannot write to standard output: Broken pipe\n"));
 }
 
 void ProgramTest::helpAndVersion() {
@@ -191,7 +296,7 @@ void ProgramTest::helpAndVersion() {
 
     const Result help = RunProgram(program, {"--help"}, QDir::tempPath());
     QCOMPARE(help.status, 0);
-    QVERIFY(help.output.startsWith("Usage: Hulltable [--tsv] [GAMEFOLDER]\n"));
+    QVERIFY(help.output.startsWith("Usage: Hulltable [--tsv | --xlsx] [GAMEFOLDER]\n"));
     QCOMPARE(help.errors, QByteArray());
 
     const Result version = RunProgram(program, {"--version"}, QDir::tempPath());

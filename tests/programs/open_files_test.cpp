@@ -1,5 +1,5 @@
 // No file of the game folder stays open between events: after each window's
-// first card, after later selections in Ships, after the hull table is
+// first card, after later selections in Ships, after the hull sheet is
 // copied, and after a failure, a data file or picture that is a folder or a
 // FIFO included.
 
@@ -98,7 +98,7 @@ void OpenFilesTest::shipsAfterEachSelection() {
     QCOMPARE(form.CurrentHull, 45);
     QCOMPARE(fixture::OpenFilesUnder(folder), QStringList());
 
-    form.CopyHullTableToClipboard();
+    form.CopyHullSheetToClipboard();
     QCOMPARE(fixture::OpenFilesUnder(folder), QStringList());
     QCOMPARE(reports, QStringList());
 }

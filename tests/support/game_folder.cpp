@@ -196,6 +196,18 @@ Hull StandardHull(int n) {
     return hull;
 }
 
+std::vector<Hull> HullsNamed(const std::map<int, std::string>& names) {
+    std::vector<Hull> hulls;
+    for (int n = 1; n <= 105; ++n) {
+        hulls.push_back(StandardHull(n));
+        const auto named = names.find(n);
+        if (named != names.end()) {
+            hulls.back().name = named->second;
+        }
+    }
+    return hulls;
+}
+
 RaceSlots StandardRaceSlots() {
     // Race r builds hulls 10(r-1)+1 ... in slots 1 to 10, with slot 3 empty;
     // race 11 builds hulls 95 to 105 in slots 10 to 20.

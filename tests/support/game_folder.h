@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ std::vector<std::byte> BmpFileBytes(const BmpPicture& picture);
 Hull StandardHull(int n);
 RaceSlots StandardRaceSlots();
 RaceNames StandardRaceNames();
+// The 105 standard hulls, those in `names` (hull number to the name's bytes
+// as the hull file holds them) named so instead.
+std::vector<Hull> HullsNamed(const std::map<int, std::string>& names);
 
 // Every picture number the standard folder refers to: 1, the race pictures,
 // each hull's picture, 152 and 153.

@@ -1,0 +1,197 @@
+#include "hulltable/workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace hulltable {
+
+namespace {
+
+constexpr double kNarrowest = 6;
+constexpr double kWidest = 80; // a long note runs on under the next cells
+constexpr double kMargin = 2;
+
+std::string SystemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+// A file that lives in memory only, closed with the object.
+class MemoryFile {
+public:
+    MemoryFile() : fd_(::memfd_create("workbook", MFD_CLOEXEC)) {
+        if (fd_ < 0) {
+            throw WorkbookError(SystemError("cannot make room for the workbook in memory"));
+        }
+    }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    ~MemoryFile() { ::close(fd_); }
+
+    // A name that opens this same file, for a library that wants a path.
+    std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+    std::string ReadAll() const {
+        std::string bytes;
+        char buffer[65536];
+        for (off_t offset = 0;;) {
+            const ssize_t got = ::pread(fd_, buffer, sizeof buffer, offset);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                throw WorkbookError(SystemError("cannot read the workbook back from memory"));
+            }
+            if (got == 0) {
+                return bytes;
+            }
+            bytes.append(buffer, static_cast<std::size_t>(got));
+            offset += got;
+        }
+    }
+
+private:
+    int fd_;
+};
+
+// The library's scratch files each have a name for a moment, between their
+// creation and their removal. The signals that end a program when asked to
+// (a Ctrl+C, a hang-up, a kill) wait while the object lives, so none of
+// them can leave such a name behind; one that came in the meantime ends the
+// program when the object goes.
+class TerminationSignalsHeld {
+public:
+    TerminationSignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+            sigaddset(&held, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
+    TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
+    ~TerminationSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
+private:
+    sigset_t before_{};
+};
+
+// Width in characters of the column's longest text, heading included.
+double ColumnWidth(const shipcard::CellTable& table, std::size_t column) {
+    qsizetype longest = 0;
+    if (column < static_cast<std::size_t>(table.headings.size())) {
+        longest = table.headings[static_cast<qsizetype>(column)].size();
+    }
+    for (const shipcard::CellRow& row : table.rows) {
+        if (column < row.size()) {
+            longest = std::max(longest, row[column].text.size());
+        }
+    }
+    return std::clamp(static_cast<double>(longest) + kMargin, kNarrowest, kWidest);
+}
+
+std::size_t ColumnCount(const shipcard::CellTable& table) {
+    std::size_t columns = static_cast<std::size_t>(table.headings.size());
+    for (const shipcard::CellRow& row : table.rows) {
+        columns = std::max(columns, row.size());
+    }
+    return columns;
+}
+
+// Keeps the first error of a series of library calls.
+class FirstError {
+public:
+    void operator()(lxw_error error) {
+        if (first_ == LXW_NO_ERROR) {
+            first_ = error;
+        }
+    }
+    lxw_error first() const { return first_; }
+
+private:
+    lxw_error first_ = LXW_NO_ERROR;
+};
+
+void WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const shipcard::Cell& cell,
+               lxw_format* format, FirstError& error) {
+    if (cell.isNumber) {
+        error(worksheet_write_number(sheet, row, column, cell.number, format));
+    } else {
+        // Always a string cell: nothing a name begins with makes it a formula.
+        error(worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), format));
+    }
+}
+
+void WriteSheet(lxw_workbook* workbook, const NamedSheet& named, lxw_format* bold,
+                FirstError& error) {
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, named.name.c_str());
+    if (sheet == nullptr) {
+        throw WorkbookError("cannot add the sheet " + named.name);
+    }
+    const shipcard::CellTable& table = named.table;
+    for (qsizetype column = 0; column < table.headings.size(); ++column) {
+        WriteCell(sheet, 0, static_cast<lxw_col_t>(column),
+                  shipcard::Cell::Text(table.headings[column]), bold, error);
+    }
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        for (std::size_t column = 0; column < table.rows[row].size(); ++column) {
+            WriteCell(sheet, static_cast<lxw_row_t>(row + 1), static_cast<lxw_col_t>(column),
+                      table.rows[row][column], nullptr, error);
+        }
+    }
+    const std::size_t columns = ColumnCount(table);
+    for (std::size_t column = 0; column < columns; ++column) {
+        error(worksheet_set_column(sheet, static_cast<lxw_col_t>(column),
+                                   static_cast<lxw_col_t>(column), ColumnWidth(table, column),
+                                   nullptr));
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+    if (columns > 0) {
+        error(worksheet_autofilter(sheet, 0, 0, static_cast<lxw_row_t>(table.rows.size()),
+                                   static_cast<lxw_col_t>(columns - 1)));
+    }
+}
+
+} // namespace
+
+std::string WorkbookBytes(const std::vector<NamedSheet>& sheets) {
+    const MemoryFile file;
+    // The library assembles the parts in scratch files of its own, which it
+    // removes from their folder as soon as it has opened them.
+    const TerminationSignalsHeld held;
+    lxw_workbook_options options{};
+    const char* scratch = std::getenv("TMPDIR");
+    std::string scratchFolder = scratch != nullptr && *scratch != '\0' ? scratch : "/tmp";
+    options.tmpdir = scratchFolder.data();
+    lxw_workbook* workbook = workbook_new_opt(file.path().c_str(), &options);
+    if (workbook == nullptr) {
+        throw WorkbookError("cannot start the workbook");
+    }
+    lxw_format* bold = workbook_add_format(workbook);
+    format_set_bold(bold);
+    FirstError error;
+    try {
+        for (const NamedSheet& sheet : sheets) {
+            WriteSheet(workbook, sheet, bold, error);
+        }
+    } catch (...) {
+        workbook_close(workbook);
+        throw;
+    }
+    error(workbook_close(workbook));
+    if (error.first() != LXW_NO_ERROR) {
+        throw WorkbookError(std::string("cannot make the workbook: ") +
+                            lxw_strerror(error.first()));
+    }
+    return file.ReadAll();
+}
+
+} // namespace hulltable

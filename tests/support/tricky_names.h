@@ -1,0 +1,54 @@
+#pragma once
+
+// A game whose names spreadsheets are known to take for something else: a
+// quote first, a formula, leading zeros, a fraction, a truth value, a number
+// in exponent form, letters of the game's code page, and a quote inside.
+
+#include "game_folder.h"
+
+#include <QString>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+struct TrickyName {
+    int hull;
+    std::string inFile; // the bytes of the hull file (Windows-1252)
+    QString shown;      // the name as the card shows it
+};
+
+inline std::vector<TrickyName> TrickyHullNames() {
+    return {
+        {3, "\"Q\" START, X", QStringLiteral("\"Q\" START, X")},
+        {4, "=1+2", QStringLiteral("=1+2")},
+        {5, "007", QStringLiteral("007")},
+        {6, "1/2", QStringLiteral("1/2")},
+        {7, "TRUE", QStringLiteral("TRUE")},
+        {8, "3E5", QStringLiteral("3E5")},
+        {9, "CAF\xC9 \x80 \x9C", QString::fromUtf8("CAF\u00c9 \u20ac \u0153")},
+        {10, "SAY \"HI\"", QStringLiteral("SAY \"HI\"")},
+    };
+}
+
+// Race 3's short name, a heading of the hull sheet, and race 4's.
+inline const char* const kTrickyRace3 = "007";
+inline const char* const kTrickyRace4 = "Caf\xE9";
+
+// The standard game with the tricky hull names and race names.
+inline void WriteTrickyGame(const GameFolder& game) {
+    game.writeStandardGame();
+    std::map<int, std::string> names;
+    for (const TrickyName& name : TrickyHullNames()) {
+        names[name.hull] = name.inFile;
+    }
+    game.writeHulls(HullsNamed(names));
+    RaceNames raceNames = StandardRaceNames();
+    raceNames.shortNames[2] = kTrickyRace3;
+    raceNames.shortNames[3] = kTrickyRace4;
+    game.writeRaceNames(raceNames);
+}
+
+} // namespace fixture
