@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
@@ -133,7 +134,7 @@ void CompareWindow::fitToTable() {
 
 void CompareWindow::copyToClipboard() const {
     QGuiApplication::clipboard()->setMimeData(
-        TableMimeData(ComparisonTable(comparison_)).release());
+        shipcard::TableClipboardData(ComparisonTable(comparison_)).release());
 }
 
 } // namespace hullfinder

@@ -99,18 +99,18 @@ QString MarkedText(const ComparedCell& cell) {
     return cell.text;
 }
 
-TextTable ComparisonTable(const Comparison& comparison) {
-    TextTable table;
+shipcard::CellTable ComparisonTable(const Comparison& comparison) {
+    shipcard::CellTable table;
     table.headings << QString();
     for (const QString& name : comparison.names) {
         table.headings << name;
     }
     for (const ComparedRow& row : comparison.rows) {
-        QStringList cells{row.heading};
+        shipcard::CellRow cells{shipcard::Cell::Text(row.heading)};
         for (const ComparedCell& cell : row.cells) {
-            cells << MarkedText(cell);
+            cells.push_back(shipcard::Cell::Text(MarkedText(cell)));
         }
-        table.rows.push_back(cells);
+        table.rows.push_back(std::move(cells));
     }
     return table;
 }

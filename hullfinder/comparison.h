@@ -3,8 +3,8 @@
 // Hulls side by side, as a value: one row per figure or text, one cell per
 // hull, and in each figure's row the highest and the lowest values marked.
 
-#include "hullfinder/text_table.h"
 #include "shipcard/card_content.h"
+#include "shipcard/cell_table.h"
 
 #include <QString>
 
@@ -53,8 +53,8 @@ Comparison Compare(const std::vector<shipcard::CardContent>& cards);
 QString MarkedText(const ComparedCell& cell);
 
 // The comparison as a table for the clipboard: a heading row with the hull
-// names, then a row per line of the comparison, its heading first; the
-// marks stand before the values as on screen.
-TextTable ComparisonTable(const Comparison& comparison);
+// names, then a row per line of the comparison, its heading first; every
+// cell text as on screen, the marks before the values.
+shipcard::CellTable ComparisonTable(const Comparison& comparison);
 
 } // namespace hullfinder

@@ -14,8 +14,8 @@
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/short_header.h"
-#include "hullfinder/text_table.h"
 #include "shipcard/card_clipboard.h"
+#include "shipcard/cell_table.h"
 #include "shipcard/game_picture.h"
 #include "shipcard/hullcard_card.h"
 #include "shipcard/show_ship.h"
@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -437,20 +438,24 @@ void HullfinderWindow::copyCard() const {
 }
 
 void HullfinderWindow::copyRowsOnShow() const {
-    TextTable rows;
+    // Figures as number cells, names and notes as text cells.
+    shipcard::CellTable rows;
     for (int column = 0; column < kColumnCount; ++column) {
         rows.headings << Heading(static_cast<Column>(column));
     }
     for (int row = 0; row < proxy_->rowCount(); ++row) {
         const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
         const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
-        QStringList cells;
-        for (int column = 0; column < kColumnCount; ++column) {
-            cells << CellText(card, static_cast<Column>(column));
+        shipcard::CellRow cells;
+        for (int section = 0; section < kColumnCount; ++section) {
+            const auto column = static_cast<Column>(section);
+            cells.push_back(IsNumberColumn(column)
+                                ? shipcard::Cell::Number(SortValue(card, column).toInt())
+                                : shipcard::Cell::Text(CellText(card, column)));
         }
-        rows.rows.push_back(cells);
+        rows.rows.push_back(std::move(cells));
     }
-    QGuiApplication::clipboard()->setMimeData(TableMimeData(rows).release());
+    QGuiApplication::clipboard()->setMimeData(shipcard::TableClipboardData(rows).release());
 }
 
 void HullfinderWindow::fitColumns() {

@@ -103,18 +103,18 @@ void ComparisonTest::marksHighestAndLowest() {
 }
 
 void ComparisonTest::tableForTheClipboard() {
-    const hullfinder::TextTable table = hullfinder::ComparisonTable(
+    using shipcard::Cell;
+    const shipcard::CellTable table = hullfinder::ComparisonTable(
         hullfinder::Compare({Card(1, "A", 500, 0), Card(2, "B <&>", 120, 6)}));
-    const QString tsv = hullfinder::TsvText(table);
-    const QStringList lines = tsv.split(u'\n');
-    QCOMPARE(lines[0], QStringLiteral("\tA\tB <&>"));
-    QCOMPARE(lines[1], QStringLiteral("Name\tA\tB <&>"));
-    QCOMPARE(lines[3], QStringLiteral("Mass\t\u25b2 500\t\u25bc 120"));
-    QCOMPARE(lines.size(), 22); // headings, 20 rows, and the empty text after the last line feed
-    const QString html = hullfinder::HtmlText(table);
-    QVERIFY(html.contains(QStringLiteral("<tr><th></th><th>A</th><th>B &lt;&amp;&gt;</th></tr>")));
-    QVERIFY(html.contains(
-        QStringLiteral("<tr><td>Mass</td><td>\u25b2 500</td><td>\u25bc 120</td></tr>")));
+    QCOMPARE(table.headings, (QStringList{"", "A", "B <&>"}));
+    QCOMPARE(table.rows.size(), std::size_t{20});
+    QCOMPARE(table.rows[0],
+             (shipcard::CellRow{Cell::Text("Name"), Cell::Text("A"), Cell::Text("B <&>")}));
+    QCOMPARE(table.rows[2],
+             (shipcard::CellRow{Cell::Text("Mass"), Cell::Text(QStringLiteral("\u25b2 500")),
+                                Cell::Text(QStringLiteral("\u25bc 120"))}));
+    QCOMPARE(table.rows[6],
+             (shipcard::CellRow{Cell::Text("Tech"), Cell::Text("5"), Cell::Text("5")}));
 }
 
 QTEST_GUILESS_MAIN(ComparisonTest)

@@ -1,5 +1,6 @@
 // Hullfinder's keys in its window: Ctrl+C copies the current hull's card as
-// text and as a picture of the painted card in one clipboard entry,
+// text, as an HTML table and as a picture of the painted card in one
+// clipboard entry,
 // Ctrl+Shift+C the rows on show as TSV and HTML, Ctrl+Return and the Compare
 // button open the chosen hulls side by side, Ctrl+F and Escape work the
 // search field. Run again on a desktop whose key scheme counts Ctrl+Shift+C
@@ -84,6 +85,9 @@ void CopyTest::ctrlCCopiesTheCardAsTextAndPicture() {
     QVERIFY(copied != nullptr);
     QVERIFY2(copied->text().startsWith(QStringLiteral("HULL 34\n")), qPrintable(copied->text()));
     QVERIFY(copied->text().contains(QStringLiteral("Built by: Race 4")));
+    // The card as a table too, as Ships copies it.
+    QVERIFY(copied->hasHtml());
+    QVERIFY(copied->html().contains(QStringLiteral(">HULL 34</td>")));
     QImage picture;
     QVERIFY(picture.loadFromData(copied->data(QStringLiteral("image/png")), "PNG"));
     QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
@@ -113,9 +117,12 @@ void CopyTest::ctrlShiftCCopiesTheRowsOnShow() {
     QVERIFY(lines[2].startsWith(QStringLiteral("39\t")));
     QVERIFY(lines[9].startsWith(QStringLiteral("31\tHULL 31\t")));
     QVERIFY(copied->hasHtml());
-    QVERIFY(
-        copied->html().contains(QStringLiteral("<tr><td>40</td><td>HULL 40</td><td>6040</td>")));
-    QCOMPARE(copied->html().count(QStringLiteral("<tr>")), 10);
+    // In the HTML the figures are number cells, the names text cells.
+    const QString html = copied->html();
+    QVERIFY(html.contains(QStringLiteral(" x:num=\"6040\" ")));
+    QVERIFY(html.contains(QStringLiteral(">HULL 40</td>")));
+    QVERIFY(html.contains(QStringLiteral(" class=\"text\" x:str ")));
+    QCOMPARE(html.count(QStringLiteral("<tr")), 10);
 }
 
 void CopyTest::compareOpensTheChosenHulls_data() {
