@@ -1,7 +1,5 @@
 #include "gamedata/folder_arguments.h"
 
-#include <algorithm>
-
 namespace gamedata {
 
 namespace {
@@ -15,8 +13,7 @@ FolderArguments Mistake(std::string problem) {
 
 } // namespace
 
-FolderArguments ReadFolderArguments(const std::vector<std::string>& arguments,
-                                    const std::vector<std::string>& ownFlags) {
+FolderArguments ReadFolderArguments(const std::vector<std::string>& arguments) {
     FolderArguments read;
     bool optionsEnded = false;
     for (const std::string& argument : arguments) {
@@ -28,9 +25,6 @@ FolderArguments ReadFolderArguments(const std::vector<std::string>& arguments,
         } else if (!optionsEnded && argument == "--version") {
             read.asked = FolderArguments::Asked::Version;
             return read;
-        } else if (!optionsEnded &&
-                   std::find(ownFlags.begin(), ownFlags.end(), argument) != ownFlags.end()) {
-            read.flags.push_back(argument);
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return Mistake("unknown option " + argument);
         } else if (read.folder) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The command line of a program that takes one game folder at most, as
-// Hullfinder's does (by Hulltable's rules): `[OPTIONS] [GAMEFOLDER]`, with --help,
-// --version, the program's own flags, and `--` ending the options so that a
-// folder whose name starts with "-" can be given.
+// Hullfinder's does (by Hulltable's rules): `[OPTIONS] [GAMEFOLDER]`, with
+// --help, --version, and `--` ending the options so that a folder whose name
+// starts with "-" can be given.
 
 #include <optional>
 #include <string>
@@ -20,15 +20,12 @@ struct FolderArguments {
     };
     Asked asked = Asked::Run;
     std::optional<std::string> folder;
-    std::vector<std::string> flags; // the program's own flags given, in their order
     std::string problem;
 };
 
 // Reads `arguments` (those after the program name) in order; the first of
-// --help, --version or a mistake decides. `ownFlags` are the options the
-// program knows besides those two ("--tsv"). A mistake: an unknown option,
-// an empty folder name, a second folder.
-FolderArguments ReadFolderArguments(const std::vector<std::string>& arguments,
-                                    const std::vector<std::string>& ownFlags = {});
+// --help, --version or a mistake decides. A mistake: an unknown option, an
+// empty folder name, a second folder.
+FolderArguments ReadFolderArguments(const std::vector<std::string>& arguments);
 
 } // namespace gamedata
