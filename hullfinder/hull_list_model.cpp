@@ -45,7 +45,9 @@ QVariant HullListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
-        if (role == Qt::ToolTipRole && column != Column::Special && column != Column::Builders) {
+        // The long texts open narrower than they are: whole in their tool tips.
+        if (role == Qt::ToolTipRole && column != Column::Name && column != Column::Special &&
+            column != Column::Builders) {
             return {};
         }
         return CellText(card, column);
