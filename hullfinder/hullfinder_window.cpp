@@ -303,12 +303,13 @@ void HullfinderWindow::watchGameFiles() {
     // The folder tells of files replaced, added or removed; each game file
     // of changes written into it. A file replaced is watched afresh after
     // every reload.
-    const QString folder = QString::fromStdString(dataDir_);
-    if (!watcher_->directories().contains(folder)) {
+    const QString folder = QDir::cleanPath(QString::fromStdString(dataDir_));
+    const QString pictures = QDir::cleanPath(QString::fromStdString(bitmapDir_));
+    const QStringList watched = watcher_->directories();
+    if (!watched.contains(folder)) {
         watcher_->addPath(folder);
     }
-    const QString pictures = QString::fromStdString(bitmapDir_);
-    if (QFileInfo(pictures).isDir() && !watcher_->directories().contains(pictures)) {
+    if (QFileInfo(pictures).isDir() && !watched.contains(pictures)) {
         watcher_->addPath(pictures);
     }
     QStringList files;

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -47,6 +48,7 @@ class ReloadTest : public QObject {
 private slots:
     void initTestCase() { formkit::InstallFontSubstitutes(); }
     void editedHullFileShowsByItself();
+    void replacedHullFileShowsByItself();
     void f5ReloadsAtOnceKeepingRowsAndFilters();
     void brokenFileKeepsTheLastTableUnderABar();
 };
@@ -62,6 +64,23 @@ void ReloadTest::editedHullFileShowsByItself() {
     game.writeHulls(hulls);
     QTRY_COMPARE_WITH_TIMEOUT(NameOf(window, 12), QStringLiteral("RENAMED TWELVE"), kGuardMs);
     QVERIFY(window.failureBar()->isHidden());
+}
+
+void ReloadTest::replacedHullFileShowsByItself() {
+    // A new turn: the file written beside the old one, then renamed over it,
+    // twice, so the second change comes to a file watched afresh.
+    fixture::GameFolder game;
+    game.writeStandardGame("bmp");
+    hullfinder::HullfinderWindow window(game.folder());
+    window.Form_Load();
+    window.show();
+    for (const char* name : {"NEW TURN ONE", "NEW TURN TWO"}) {
+        std::vector<fixture::Hull> hulls = StandardHulls();
+        hulls[40].name = name;
+        game.write("HULLSPEC.NEW", fixture::HullFileBytes(hulls));
+        std::filesystem::rename(game.pathOf("HULLSPEC.NEW"), game.pathOf("HULLSPEC.DAT"));
+        QTRY_COMPARE_WITH_TIMEOUT(NameOf(window, 41), QString::fromLatin1(name), kGuardMs);
+    }
 }
 
 void ReloadTest::f5ReloadsAtOnceKeepingRowsAndFilters() {
