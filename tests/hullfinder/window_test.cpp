@@ -59,6 +59,7 @@ private slots:
     void cardIsPaintedAsHullcardPaintsIt_data();
     void cardIsPaintedAsHullcardPaintsIt();
     void raceChoiceAndTechRange();
+    void desktopPaletteAndFontButABlackCard();
 };
 
 void WindowTest::initTestCase() {
@@ -150,6 +151,27 @@ void WindowTest::raceChoiceAndTechRange() {
     QCOMPARE(window->techUpTo()->minimum(), 1);
     QCOMPARE(window->techUpTo()->maximum(), 10);
     QCOMPARE(window->techUpTo()->value(), 10);
+}
+
+void WindowTest::desktopPaletteAndFontButABlackCard() {
+    const QPalette before = QApplication::palette();
+    const QFont fontBefore = QApplication::font();
+    QPalette dark(QColor(40, 44, 52), QColor(30, 30, 30));
+    QApplication::setPalette(dark);
+    QFont large = fontBefore;
+    large.setPointSizeF(fontBefore.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    {
+        const auto window = Open();
+        QCOMPARE(window->palette().color(QPalette::Window), dark.color(QPalette::Window));
+        QCOMPARE(window->search()->font().pointSizeF(), large.pointSizeF());
+        QCOMPARE(window->table()->font().pointSizeF(), large.pointSizeF());
+        // The card keeps the game's black and its own fonts.
+        QCOMPARE(window->cardArea()->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(window->card().lblMass->font(), formkit::FontOf(formkit::Face::Serif));
+    }
+    QApplication::setPalette(before);
+    QApplication::setFont(fontBefore);
 }
 
 QTEST_MAIN(WindowTest)
