@@ -3,6 +3,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <cmath>
 
 namespace shipcard {
 
@@ -161,7 +162,11 @@ Cell Cell::Text(QString text) {
 
 Cell Cell::Number(double value) {
     Cell cell;
-    cell.text = QString::number(value, 'g', 15);
+    // Whole numbers of up to 15 digits, the figures of every table, read the
+    // same either way; the integer form is several times quicker to make.
+    const bool whole = std::trunc(value) == value && std::fabs(value) < 1e15;
+    cell.text =
+        whole ? QString::number(static_cast<qint64>(value)) : QString::number(value, 'g', 15);
     cell.isNumber = true;
     cell.number = value;
     return cell;

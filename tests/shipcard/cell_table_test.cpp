@@ -142,6 +142,8 @@ void CellTableTest::numberText_data() {
     QTest::newRow("whole") << 6001.0 << "6001";
     QTest::newRow("negative") << -32768.0 << "-32768";
     QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("whole, 15 digits") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("whole, 16 digits") << 1234567890123456.0 << "1.23456789012346e+15";
     QTest::newRow("a half") << 0.5 << "0.5";
     QTest::newRow("a third, 15 digits") << 1.0 / 3 << "0.333333333333333";
 }
