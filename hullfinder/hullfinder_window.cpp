@@ -41,15 +41,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace hullfinder {
 
 namespace {
 
-// The widest the name column and the two note columns open; the whole text
-// is in the cell's tool tip.
-constexpr int kTextColumnWidth[2] = {110, 64};
+// The long texts' columns: at least this wide, and, while the table's width
+// is not known, sharing this much.
+constexpr int kNarrowestText = 48;
+constexpr int kLongTextShare = 240;
+
+bool IsLongText(Column column) {
+    return column == Column::Name || column == Column::Special || column == Column::Builders;
+}
 // The size the window opens at, when the screen has room: every column of
 // the table and the card beside it, within a 1366 by 768 screen.
 constexpr QSize kOpeningSize(1366, 720);
@@ -92,6 +99,15 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
 }
 
 HullfinderWindow::~HullfinderWindow() = default;
+
+void HullfinderWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!columnsFitted_ && model_->rowCount() > 0) {
+        // Laid out at last: the columns fit the table's own width.
+        columnsFitted_ = true;
+        fitColumns(table_->viewport()->width());
+    }
+}
 
 QPixmap HullfinderWindow::pictureOf(std::int16_t picture) const {
     try {
@@ -266,7 +282,7 @@ void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
     model_->setCards(std::move(catalogue.cards));
     proxy_->setFilter(filterShown());
     if (first) {
-        fitColumns();
+        fitColumns(0);
     }
     restoreRows(currentHullBefore, selectedBefore);
     showCount();
@@ -459,15 +475,20 @@ void HullfinderWindow::copyRowsOnShow() const {
     QGuiApplication::clipboard()->setMimeData(shipcard::TableClipboardData(rows).release());
 }
 
-void HullfinderWindow::fitColumns() {
+void HullfinderWindow::fitColumns(int available) {
     // Each column as wide as its widest text and no wider, the pictures
-    // beside the names included; the long texts open narrower, whole in
-    // their tool tips.
+    // beside the names included. The long texts (name, special note,
+    // builders) share what the figures leave of `available` (the table's
+    // width, 0 while it is not known), 2 : 1 : 1, each at most its own width
+    // and at least kNarrowestText; their whole text is in the cells' tool
+    // tips.
     QHeaderView* header = table_->horizontalHeader();
     const QFontMetrics cells(table_->font());
     const QFontMetrics headings(header->font());
     const int padding =
         2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
+    std::array<int, kColumnCount> widths{};
+    int figures = 0;
     for (int section = 0; section < kColumnCount; ++section) {
         const auto column = static_cast<Column>(section);
         // The longest text stands for the widest: shaping every cell's text
@@ -488,11 +509,20 @@ void HullfinderWindow::fitColumns() {
             // The first order's sort mark stands beside the heading.
             width += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
         }
-        if (column == Column::Name || column == Column::Special || column == Column::Builders) {
-            width = std::min(width,
-                             kTextColumnWidth[section == static_cast<int>(Column::Name) ? 0 : 1]);
+        widths[static_cast<std::size_t>(section)] = width + padding;
+        if (!IsLongText(column)) {
+            figures += width + padding;
         }
-        header->resizeSection(section, width + padding);
+    }
+    const int shared = available > 0 ? available - figures : kLongTextShare;
+    for (int section = 0; section < kColumnCount; ++section) {
+        const auto column = static_cast<Column>(section);
+        int width = widths[static_cast<std::size_t>(section)];
+        if (IsLongText(column)) {
+            const int share = column == Column::Name ? shared / 2 : shared / 4;
+            width = std::clamp(share, kNarrowestText, std::max(width, kNarrowestText));
+        }
+        header->resizeSection(section, width);
     }
 }
 

@@ -75,11 +75,14 @@ public:
     // Ctrl+Shift+C: the rows on show, as filtered and sorted, as TSV and HTML.
     void copyRowsOnShow() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildControls();
     void applyFilter();
     void showCurrentCard();
-    void fitColumns();
+    void fitColumns(int available);
     void showCatalogue(Catalogue catalogue, bool first);
     void restoreRows(int current, const std::vector<int>& selected);
     void watchGameFiles();
@@ -108,6 +111,7 @@ private:
     CompareWindow* compareWindow_ = nullptr;
     QWidget* cardArea_ = nullptr;
     shipcard::CardElements card_;
+    bool columnsFitted_ = false; // to the table's width, once shown
 };
 
 // The window's title: "Hullfinder – " and the game folder's own name.

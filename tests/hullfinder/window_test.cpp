@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -60,6 +61,7 @@ private slots:
     void cardIsPaintedAsHullcardPaintsIt();
     void raceChoiceAndTechRange();
     void desktopPaletteAndFontButABlackCard();
+    void everyColumnBesideTheCardOnA1366Screen();
 };
 
 void WindowTest::initTestCase() {
@@ -172,6 +174,26 @@ void WindowTest::desktopPaletteAndFontButABlackCard() {
     }
     QApplication::setPalette(before);
     QApplication::setFont(fontBefore);
+}
+
+void WindowTest::everyColumnBesideTheCardOnA1366Screen() {
+    // The screen here is smaller; the window at the size it takes on a 1366
+    // by 768 screen, less a panel.
+    auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
+    window->Form_Load();
+    window->resize(1366, 720);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    int columns = 0;
+    for (int column = 0; column < window->table()->model()->columnCount(); ++column) {
+        columns += window->table()->columnWidth(column);
+    }
+    QVERIFY2(columns <= window->table()->viewport()->width(),
+             qPrintable(
+                 QStringLiteral("%1 > %2").arg(columns).arg(window->table()->viewport()->width())));
+    const QRect card(window->cardArea()->mapTo(window.get(), QPoint(0, 0)),
+                     window->cardArea()->size());
+    QVERIFY(window->rect().contains(card));
 }
 
 QTEST_MAIN(WindowTest)
