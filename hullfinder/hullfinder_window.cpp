@@ -20,6 +20,7 @@
 #include "shipcard/hullcard_card.h"
 #include "shipcard/show_ship.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -355,6 +356,9 @@ void HullfinderWindow::reload() {
                                             "shows them as they were. ") +
                              formkit::ReportText(error.what()));
         failureBar_->show();
+        // A screen reader tells of the bar as it comes up.
+        QAccessibleEvent alert(failureBar_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
     }
     watchGameFiles();
 }
