@@ -7,9 +7,13 @@
 #include "formkit/form_layout.h"
 #include "formkit/frame.h"
 #include "formkit/icons.h"
+#include "formkit/parts_picture.h"
 #include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_names.h"
+#include "shipcard/card_captions.h"
+#include "shipcard/card_clipboard.h"
+#include "shipcard/card_colours.h"
 #include "shipcard/card_text.h"
 #include "shipcard/game_picture.h"
 #include "shipcard/hull_cards.h"
@@ -77,11 +81,19 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
     lstShips = formkit::AddList(this, "lstShips", kLstShips);
     elements_.imgShip = formkit::AddPictureBox(this, "imgShip", kImgShip);
     elements_.imgShip->hide();
-    formkit::AddLabels(this, kLabels, elements_);
+    const std::vector<QLabel*> labels = formkit::AddLabels(this, kLabels, elements_);
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
         elements_.lblRace[static_cast<std::size_t>(race)] =
             formkit::AddLabel(this, RaceLabel(race));
     }
+    // The card is every label but the banner, the race labels and the picture.
+    for (const QLabel* label : labels) {
+        if (label != elements_.lblCopyright) {
+            cardParts_.push_back(label);
+        }
+    }
+    cardParts_.insert(cardParts_.end(), elements_.lblRace.begin() + 1, elements_.lblRace.end());
+    cardParts_.push_back(elements_.imgShip);
     lstRace = formkit::AddList(this, "lstRace", kLstRace);
 
     OnSelection(lstRace, [this] { lstRace_Click(); });
@@ -155,10 +167,9 @@ void frmShipsList::ShowRace() {
 }
 
 void frmShipsList::CopyCardToClipboard() const {
-    const QString text = shipcard::CardAsText(Shown);
-    if (!text.isEmpty()) {
+    if (Shown.showsHull()) {
         QGuiApplication::clipboard()->setMimeData(
-            shipcard::ClipboardData(text, shipcard::CardAsTable(Shown)).release());
+            shipcard::CardMimeData(Shown, formkit::PictureOfParts(this, cardParts_)).release());
     }
 }
 

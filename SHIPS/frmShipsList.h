@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -31,7 +32,9 @@ public:
     void ShowRace();
     void lstShips_Click();
 
-    // Ctrl+C: the card on show, as plain text and as an HTML table.
+    // Ctrl+C: the card on show, as plain text, as an HTML table and as a
+    // picture of the card's elements as painted, without the lists and the
+    // banner.
     void CopyCardToClipboard() const;
     // Ctrl+Shift+C: the Hulls sheet of every hull's card, read afresh, as
     // tab-separated text and as an HTML table.
@@ -58,6 +61,7 @@ public:
 private:
     std::string programFolder_;
     ShipsElements elements_;
+    std::vector<const QWidget*> cardParts_; // every element of the card, captions included
 };
 
 // The selected entry's index, or -1 when nothing is selected.

@@ -5,16 +5,26 @@
 
 namespace formkit {
 
-QString DesktopFileName(const std::string& programFolder) {
+QString ApplicationId(DesktopEntry entry) {
+    switch (entry) {
+    case DesktopEntry::Hullfinder:
+        return QStringLiteral(SHIPCARD_HULLFINDER_APP_ID);
+    case DesktopEntry::Ships:
+        break;
+    }
+    return QStringLiteral(SHIPCARD_APP_ID);
+}
+
+QString DesktopFileName(const std::string& programFolder, DesktopEntry entry) {
     const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(programFolder),
                                                        QCryptographicHash::Sha256)
                                   .toHex()
                                   .left(8);
-    return QStringLiteral(SHIPCARD_APP_ID ".game_") + QString::fromLatin1(digest);
+    return ApplicationId(entry) + QStringLiteral(".game_") + QString::fromLatin1(digest);
 }
 
-void SetDesktopFileNameOf(const std::string& programFolder) {
-    QGuiApplication::setDesktopFileName(DesktopFileName(programFolder));
+void SetDesktopFileNameOf(const std::string& programFolder, DesktopEntry entry) {
+    QGuiApplication::setDesktopFileName(DesktopFileName(programFolder, entry));
 }
 
 } // namespace formkit

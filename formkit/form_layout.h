@@ -9,6 +9,7 @@
 #include <Qt>
 
 #include <cstddef>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -49,15 +50,20 @@ template <typename Elements> struct BoundLabelRow {
 };
 
 // Creates the labels of a table in its order, keeping each pointer where its
-// row says.
+// row says, and returns them all in that order.
 template <typename Elements, std::size_t N>
-void AddLabels(QWidget* form, const BoundLabelRow<Elements> (&rows)[N], Elements& elements) {
+std::vector<QLabel*> AddLabels(QWidget* form, const BoundLabelRow<Elements> (&rows)[N],
+                               Elements& elements) {
+    std::vector<QLabel*> labels;
+    labels.reserve(N);
     for (const BoundLabelRow<Elements>& row : rows) {
         QLabel* label = AddLabel(form, row.label);
         if (row.element != nullptr) {
             elements.*row.element = label;
         }
+        labels.push_back(label);
     }
+    return labels;
 }
 
 // A picture box: shows a picture at the picture's own size.

@@ -12,6 +12,10 @@ QIcon HullcardIcon() {
     return QIcon(QStringLiteral(":/formkit/icons/hullcard.svg"));
 }
 
+QIcon HullfinderIcon() {
+    return QIcon(QStringLiteral(":/formkit/icons/hullfinder.svg"));
+}
+
 QIcon CloseButtonPicture() {
     return QIcon(QStringLiteral(":/formkit/icons/close.svg"));
 }

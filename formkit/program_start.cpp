@@ -31,7 +31,7 @@ int RunProgram(int argc, char** argv, const ProgramStart& start) {
         Fail(failureText);
         return kFailureStatus;
     }
-    SetDesktopFileNameOf(*gameFolder);
+    SetDesktopFileNameOf(*gameFolder, start.desktopEntry);
     InstallFontSubstitutes();
     const std::unique_ptr<QWidget> window = start.showMainWindow(*gameFolder);
     if (HasFailed()) {

@@ -5,6 +5,8 @@
 // failure known before any window, the desktop file name and the fonts, the
 // window, and the event loop.
 
+#include "formkit/desktop_id.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,6 +29,10 @@ struct ProgramStart {
     // Creates the window for that folder, loads it and shows it without
     // blocking; when loading fails the failure has been reported.
     std::function<std::unique_ptr<QWidget>(const std::string& gameFolder)> showMainWindow;
+
+    // The menu entry the window belongs to, told to Qt as its desktop file
+    // name for the game folder `decide` gave.
+    DesktopEntry desktopEntry = DesktopEntry::Ships;
 };
 
 // Runs the program to its end and returns its exit status.

@@ -1,8 +1,8 @@
 #include "hulltable/hulltable_command.h"
 
 #include "gamedata/game_data_error.h"
+#include "gamedata/given_folder.h"
 #include "gamedata/hull_record.h"
-#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/start_advice.h"
@@ -11,9 +11,7 @@
 #include "shipcard/hull_sheet.h"
 #include "shipcard/race_sheet.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace hulltable {
 
@@ -79,29 +77,6 @@ Outcome Output(const shipcard::HullCards& hullCards, Format format) {
     }
 }
 
-// The folder named on the command line, as an absolute path, so that every
-// message names the files where they really are looked for.
-std::string GivenFolder(const std::string& argument) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path absolute = fs::absolute(argument, error);
-    if (error) {
-        throw gamedata::GameDataError(gamedata::ErrorKind::Unreadable, argument,
-                                      "cannot find the folder: " + error.message());
-    }
-    // Folder names are matched without regard to letter case, as the game's
-    // own files are.
-    const std::string folder = gamedata::ResolveNameCase(absolute.string());
-    const fs::file_status status = fs::status(folder, error);
-    if (!fs::exists(status)) {
-        throw gamedata::GameDataError(gamedata::ErrorKind::Missing, folder, "folder not found");
-    }
-    if (!fs::is_directory(status)) {
-        throw gamedata::GameDataError(gamedata::ErrorKind::Unreadable, folder, "is not a folder");
-    }
-    return folder;
-}
-
 } // namespace
 
 Outcome RunHulltable(const std::vector<std::string>& arguments, const std::string& version,
@@ -143,20 +118,12 @@ Outcome RunHulltable(const std::vector<std::string>& arguments, const std::strin
     }
     try {
         const std::string dataDir =
-            gamedata::DataDirOf(folder ? GivenFolder(*folder) : programFolder());
+            gamedata::DataDirOf(folder ? gamedata::GivenGameFolder(*folder) : programFolder());
         const gamedata::RaceHullTable raceHulls = gamedata::ReadRaceHullTable(dataDir);
         return Output(shipcard::ReadHullCards(dataDir, raceHulls), format);
     } catch (const gamedata::GameDataError& error) {
-        // A data file missing from a folder named on the command line says
-        // that folder is not a game folder; where the program lies has
-        // nothing to do with it.
-        if (gamedata::IsMissingDataFile(error)) {
-            return Failure(error
-                               .WithAdvice(folder ? "the folder given is not a game folder"
-                                                  : gamedata::kProgramFolderAdvice)
-                               .what());
-        }
-        return Failure(error.what());
+        return Failure(folder ? gamedata::InGivenFolder(error).what()
+                              : gamedata::AtStart(error).what());
     }
 }
 

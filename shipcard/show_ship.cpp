@@ -37,9 +37,13 @@ ShownShip ShowShip(const CardElements& elements, const std::string& dataDir,
                              gamedata::RaceNames(dataDir, gamedata::kShortRaceName));
     const std::string picturePath = gamedata::PicturePath(bitmapDir, shown.card.picture);
     PaintCard(elements, shown.card);
-    formkit::ShowPicture(elements.imgShip, LoadPicture(picturePath));
-    elements.imgShip->show();
+    ShowCardPicture(elements, LoadPicture(picturePath));
     return shown;
+}
+
+void ShowCardPicture(const CardElements& elements, const QPixmap& picture) {
+    formkit::ShowPicture(elements.imgShip, picture);
+    elements.imgShip->show();
 }
 
 void PaintCard(const CardElements& elements, const CardContent& card) {

@@ -9,6 +9,7 @@
 #include <string>
 
 class QLabel;
+class QPixmap;
 
 namespace shipcard {
 
@@ -31,6 +32,10 @@ ShownShip ShowShip(const CardElements& elements, const std::string& dataDir,
 // the cloaking notice and the note. A card that shows no hull leaves them
 // blank.
 void PaintCard(const CardElements& elements, const CardContent& card);
+
+// Shows the hull's picture, as the last step of a card: at its own size,
+// the picture box keeping its top-left corner.
+void ShowCardPicture(const CardElements& elements, const QPixmap& picture);
 
 // The first steps of any card: the picture number (on a window that shows
 // it), the picture hidden, the hull's name.

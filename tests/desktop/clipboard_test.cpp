@@ -1,12 +1,12 @@
 // Ctrl+C in the open window. Ships puts the card on show on the clipboard as
-// plain text and as an HTML table, whichever list has the focus (its shortcut
-// wins over the list's own copy of the current entry) and copies nothing
-// while the card is empty; Ctrl+Shift+C puts the sheet of every hull there,
-// tab-separated and as an HTML table, which Python's csv, sqlite3 and
-// LibreOffice read back cell by cell. Hullcard leaves the clipboard alone
-// and stays open. Run once more on a desktop whose key scheme counts
-// Ctrl+Shift+C as copy too: both keys still do their own copy, neither is
-// left silent by the other.
+// plain text, as an HTML table and as a PNG picture of the card alone,
+// whichever list has the focus (its shortcut wins over the list's own copy of
+// the current entry) and copies nothing while the card is empty;
+// Ctrl+Shift+C puts the sheet of every hull there, tab-separated and as an
+// HTML table, which Python's csv, sqlite3 and LibreOffice read back cell by
+// cell. Hullcard leaves the clipboard alone and stays open. Run once more on
+// a desktop whose key scheme counts Ctrl+Shift+C as copy too: both keys still
+// do their own copy, neither is left silent by the other.
 
 #include "desktop_checks.h"
 #include "read_back.h"
@@ -55,6 +55,7 @@ private slots:
     void shipsCopiesTheCard();
     void shipsCopiesNothingFromAnEmptyCard_data();
     void shipsCopiesNothingFromAnEmptyCard();
+    void shipsCopiesAPictureOfTheCard();
     void shipsCopiesTheHullSheet_data();
     void shipsCopiesTheHullSheet();
     void hullSheetReadBackAsText_data();
@@ -177,6 +178,46 @@ void ClipboardTest::shipsCopiesNothingFromAnEmptyCard() {
 
     QCOMPARE(QGuiApplication::clipboard()->text(), kEarlier);
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+void ClipboardTest::shipsCopiesAPictureOfTheCard() {
+    const auto form = desktop::OpenShips(game_);
+    QVERIFY(ShowActive(*form));
+    form->lstRace->setCurrentRow(3);
+    form->lstShips->setCurrentRow(2); // slot 4: hull 34
+    form->lstShips->setFocus();
+
+    QTest::keyClick(form->lstShips, Qt::Key_C, Qt::ControlModifier);
+
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr);
+    QVERIFY2(copied->text().startsWith(QStringLiteral("HULL 34\n")), qPrintable(copied->text()));
+    QImage picture;
+    QVERIFY(picture.loadFromData(copied->data(QStringLiteral("image/png")), "PNG"));
+    // From the caption "Mass :" at the left (60 twips) and the beam line at
+    // the top (780) to the note's right edge (9375) and bottom (5955):
+    // 621 by 345 pixels.
+    QCOMPARE(picture.size(), QSize(621, 345));
+    const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin(4, 52);
+    // The card's elements as the window paints them: the hull picture and
+    // the hull's name.
+    for (const char* name : {"imgShip", "lblHull", "lblMass", "lblRace(4)"}) {
+        const QWidget* part = desktop::Child(form.get(), QString::fromLatin1(name));
+        const QRect place(part->pos(), part->size());
+        QCOMPARE(picture.copy(place.translated(-origin)).convertToFormat(QImage::Format_RGB32),
+                 window.copy(place));
+    }
+    // The lists beside the card are not in it: the race list's chosen entry
+    // is navy in the window, and the picture shows no navy where the lists
+    // lie (the hull picture itself may hold some).
+    const auto navy = [](QRgb pixel) { return pixel == qRgb(0, 0, 128); };
+    const QRect raceList(form->lstRace->pos(), form->lstRace->size());
+    QVERIFY(desktop::CountPixels(window, raceList, navy) > 0);
+    for (const QWidget* list : {form->lstRace, form->lstShips}) {
+        const QRect place(list->pos() - origin, list->size());
+        QCOMPARE(desktop::CountPixels(picture, place, navy), 0);
+    }
 }
 
 void ClipboardTest::shipsCopiesTheHullSheet_data() {

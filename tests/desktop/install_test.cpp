@@ -1,8 +1,9 @@
 // Installing with `cmake --install` from this build: the programs go straight
 // into a game folder whose path has blanks, quotes and letters outside ASCII;
-// the launcher step writes a valid desktop entry for Ships (none for
-// Hullcard), its icon, its metainfo and the manual pages into the user's data
-// folder and nothing into the game folder, one entry per game folder; a
+// the launcher step writes a valid desktop entry for Ships and one for
+// Hullfinder (none for Hullcard), their icons, their metainfo and the manual
+// pages into the user's data folder and nothing into the game folder, one
+// entry per program and game folder; a
 // staged install (DESTDIR) writes everything under DESTDIR and nothing
 // anywhere else; and the installed Ships, started through a symlink
 // elsewhere, reads the game folder it was installed in.
@@ -62,7 +63,8 @@ Install(const QString& prefix, const char* component,
 
 // The programs and manual pages of this build: Hulltable where it is built.
 QStringList Programs() {
-    QStringList programs{QStringLiteral("Hullcard"), QStringLiteral("Ships")};
+    QStringList programs{QStringLiteral("Hullcard"), QStringLiteral("Hullfinder"),
+                         QStringLiteral("Ships")};
     if (SHIPCARD_HAS_HULLTABLE) {
         programs << QStringLiteral("Hulltable");
     }
@@ -70,32 +72,61 @@ QStringList Programs() {
     return programs;
 }
 
+// The programs with a menu entry of their own for each game folder, and
+// the entry each belongs to.
+struct MenuProgram {
+    QString name;
+    formkit::DesktopEntry entry;
+    QString icon; // our SVG of it
+};
+const QList<MenuProgram> kMenuPrograms = {
+    {QStringLiteral("Ships"), formkit::DesktopEntry::Ships,
+     QStringLiteral(SHIPCARD_SOURCE_DIR "/formkit/icons/ships.svg")},
+    {QStringLiteral("Hullfinder"), formkit::DesktopEntry::Hullfinder,
+     QStringLiteral(SHIPCARD_SOURCE_DIR "/formkit/icons/hullfinder.svg")},
+};
+
+QString EntryId(const QString& folder, const MenuProgram& program) {
+    return formkit::DesktopFileName(folder.toStdString(), program.entry);
+}
+
 // What the launcher writes for the game folder `folder` (a real path), under
-// a data folder, as paths relative to it; folders included. The icon as SVG
-// and as PNGs of 48, 64 and 128 pixels; for a folder whose path holds a %, the
-// link the entry starts.
+// a data folder, as paths relative to it; folders included. For each program
+// with a menu entry: the entry, the icon as SVG and as PNGs of 48, 64 and 128
+// pixels, the metainfo; for a folder whose path holds a %, the links the
+// entries start.
 QStringList LauncherTree(const QString& folder) {
-    const QString id = formkit::DesktopFileName(folder.toStdString());
     QStringList tree{"applications",
-                     "applications/" + id + ".desktop",
                      "icons",
                      "icons/hicolor",
                      "icons/hicolor/scalable",
                      "icons/hicolor/scalable/apps",
-                     "icons/hicolor/scalable/apps/" + id + ".svg",
                      "man",
                      "man/man6",
-                     "metainfo",
-                     "metainfo/" + id + ".metainfo.xml"};
+                     "metainfo"};
     for (const QString& size :
          {QStringLiteral("48x48"), QStringLiteral("64x64"), QStringLiteral("128x128")}) {
-        tree << "icons/hicolor/" + size << "icons/hicolor/" + size + "/apps"
-             << "icons/hicolor/" + size + "/apps/" + id + ".png";
+        tree << "icons/hicolor/" + size << "icons/hicolor/" + size + "/apps";
+    }
+    for (const MenuProgram& program : kMenuPrograms) {
+        const QString id = EntryId(folder, program);
+        tree << "applications/" + id + ".desktop"
+             << "icons/hicolor/scalable/apps/" + id + ".svg"
+             << "metainfo/" + id + ".metainfo.xml";
+        for (const QString& size :
+             {QStringLiteral("48x48"), QStringLiteral("64x64"), QStringLiteral("128x128")}) {
+            tree << "icons/hicolor/" + size + "/apps/" + id + ".png";
+        }
     }
     if (folder.contains(QLatin1Char('%'))) {
-        const QString game = "shipcard/launch/" + id.section(QLatin1Char('.'), -1);
+        const QString game =
+            "shipcard/launch/" +
+            formkit::DesktopFileName(folder.toStdString()).section(QLatin1Char('.'), -1);
         tree << "shipcard"
-             << "shipcard/launch" << game << game + "/Ships";
+             << "shipcard/launch" << game;
+        for (const MenuProgram& program : kMenuPrograms) {
+            tree << game + "/" + program.name;
+        }
     }
     for (const QString& program : Programs()) {
         tree << "man/man6/" + program + ".6";
@@ -170,16 +201,18 @@ void Validate(const QString& tool, QStringList arguments, const QString& file,
 
 // Every validator over what the launcher wrote for `folder` under `share`.
 void ValidateLauncher(const QString& share, const QString& folder) {
-    const QString id = formkit::DesktopFileName(folder.toStdString());
-    const QString entry = share + "/applications/" + id + ".desktop";
-    Validate(QStringLiteral("desktop-file-validate"), {}, entry);
-    if (QTest::currentTestFailed()) {
-        return;
-    }
-    Validate(QStringLiteral("appstreamcli"), {"validate", "--no-net"},
-             share + "/metainfo/" + id + ".metainfo.xml");
-    if (QTest::currentTestFailed()) {
-        return;
+    for (const MenuProgram& program : kMenuPrograms) {
+        const QString id = EntryId(folder, program);
+        const QString entry = share + "/applications/" + id + ".desktop";
+        Validate(QStringLiteral("desktop-file-validate"), {}, entry);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        Validate(QStringLiteral("appstreamcli"), {"validate", "--no-net"},
+                 share + "/metainfo/" + id + ".metainfo.xml");
+        if (QTest::currentTestFailed()) {
+            return;
+        }
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
@@ -519,6 +552,29 @@ void InstallTest::launcher() {
                  qPrintable(page + ": " + manual.section(QLatin1Char('\n'), 0, 0)));
     }
 
+    // Hullfinder's entry beside it, the same way, with its own id and icon.
+    const MenuProgram& finder = kMenuPrograms[1];
+    const QString finderId = EntryId(realFolder, finder);
+    QVERIFY(finderId != id);
+    const QString finderProgram = QDir(realFolder).filePath(finder.name);
+    const QString finderStarted =
+        folderName.contains(QLatin1Char('%'))
+            ? dataHome + "/shipcard/launch/" + id.section(QLatin1Char('.'), -1) + "/" + finder.name
+            : finderProgram;
+    const QString finderFile = dataHome + "/applications/" + finderId + ".desktop";
+    const QMap<QString, QString> finderEntry = DesktopEntry(finderFile);
+    QCOMPARE(StringValue(finderEntry.value(QStringLiteral("Name"))),
+             "Hullfinder (" + folderName + ")");
+    QCOMPARE(ExecArguments(finderEntry.value(QStringLiteral("Exec"))), QStringList{finderStarted});
+    QCOMPARE(StringValue(finderEntry.value(QStringLiteral("TryExec"))), finderStarted);
+    QCOMPARE(GLibExecutable(finderFile), finderStarted);
+    QCOMPARE(finderEntry.value(QStringLiteral("StartupWMClass")), "Hullfinder");
+    QCOMPARE(finderEntry.value(QStringLiteral("Icon")), finderId);
+    QFile finderIcon(dataHome + "/icons/hicolor/scalable/apps/" + finderId + ".svg");
+    QFile finderOurs(finder.icon);
+    QVERIFY(finderIcon.open(QIODevice::ReadOnly) && finderOurs.open(QIODevice::ReadOnly));
+    QCOMPARE(finderIcon.readAll(), finderOurs.readAll());
+
     ValidateLauncher(dataHome, realFolder);
 }
 
@@ -542,7 +598,7 @@ void InstallTest::oneEntryPerGameFolder() {
     QCOMPARE(ids.size(), folders.size());
     const QStringList entries =
         QDir(dataHome.filePath(QStringLiteral("applications"))).entryList(QDir::Files);
-    QCOMPARE(entries.size(), folders.size());
+    QCOMPARE(entries.size(), folders.size() * kMenuPrograms.size());
     for (const QString& folder : folders) {
         const QString realFolder = QFileInfo(folder).canonicalFilePath();
         const QString id = formkit::DesktopFileName(realFolder.toStdString());
@@ -555,6 +611,10 @@ void InstallTest::oneEntryPerGameFolder() {
                  "Ships (" + QFileInfo(folder).fileName() + ")");
         QVERIFY2(entry.value(QStringLiteral("Comment")).endsWith(realFolder),
                  qPrintable(entry.value(QStringLiteral("Comment"))));
+        const QMap<QString, QString> finder = DesktopEntry(dataHome.filePath(
+            "applications/" + EntryId(realFolder, kMenuPrograms[1]) + ".desktop"));
+        QCOMPARE(ExecArguments(finder.value(QStringLiteral("Exec"))),
+                 QStringList{realFolder + QStringLiteral("/Hullfinder")});
     }
 }
 

@@ -175,7 +175,8 @@ private:
 };
 
 QStringList Programs() {
-    QStringList programs{QStringLiteral("Ships"), QStringLiteral("Hullcard")};
+    QStringList programs{QStringLiteral("Ships"), QStringLiteral("Hullcard"),
+                         QStringLiteral("Hullfinder")};
     if (SHIPCARD_HAS_HULLTABLE) {
         programs << QStringLiteral("Hulltable");
     }

@@ -1,0 +1,42 @@
+#include "gamedata/folder_arguments.h"
+
+namespace gamedata {
+
+namespace {
+
+FolderArguments Mistake(std::string problem) {
+    FolderArguments read;
+    read.asked = FolderArguments::Asked::Usage;
+    read.problem = std::move(problem);
+    return read;
+}
+
+} // namespace
+
+FolderArguments ReadFolderArguments(const std::vector<std::string>& arguments) {
+    FolderArguments read;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument == "--help") {
+            read.asked = FolderArguments::Asked::Help;
+            return read;
+        } else if (!optionsEnded && argument == "--version") {
+            read.asked = FolderArguments::Asked::Version;
+            return read;
+        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
+            return Mistake("unknown option " + argument);
+        } else if (read.folder) {
+            return Mistake("one game folder at most, but \"" + *read.folder + "\" and \"" +
+                           argument + "\" were given");
+        } else if (argument.empty()) {
+            return Mistake("the game folder's name is empty");
+        } else {
+            read.folder = argument;
+        }
+    }
+    return read;
+}
+
+} // namespace gamedata

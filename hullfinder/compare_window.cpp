@@ -1,0 +1,140 @@
+#include "hullfinder/compare_window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace hullfinder {
+
+namespace {
+
+// The height of the hulls' pictures above their columns.
+constexpr int kPictureHeight = 64;
+
+// Colours of the marks, told apart by their signs and weight as well.
+const QColor kHighestColour(0, 110, 0);
+const QColor kLowestColour(170, 0, 0);
+
+QString MarkName(Mark mark) {
+    switch (mark) {
+    case Mark::Highest:
+        return QStringLiteral("highest");
+    case Mark::Lowest:
+        return QStringLiteral("lowest");
+    case Mark::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+CompareWindow::CompareWindow(PictureLoader loadPicture, QWidget* parent)
+    : QWidget(parent, Qt::Window), loadPicture_(std::move(loadPicture)) {
+    setObjectName(QStringLiteral("compare"));
+    setWindowTitle(QStringLiteral("Compare"));
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("comparison"));
+    table_->setAccessibleName(QStringLiteral("Comparison"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(table_);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &CompareWindow::copyToClipboard);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void CompareWindow::showComparison(const Comparison& comparison) {
+    comparison_ = comparison;
+    const int columns = static_cast<int>(comparison.names.size());
+    table_->clear();
+    table_->setColumnCount(columns);
+    // The first row holds the pictures.
+    table_->setRowCount(static_cast<int>(comparison.rows.size()) + 1);
+    QStringList rowHeadings{QStringLiteral("Picture")};
+    for (const ComparedRow& row : comparison.rows) {
+        rowHeadings << row.heading;
+    }
+    table_->setVerticalHeaderLabels(rowHeadings);
+    QStringList columnHeadings;
+    for (int column = 0; column < columns; ++column) {
+        columnHeadings << comparison.names[static_cast<std::size_t>(column)];
+        auto* picture = new QTableWidgetItem;
+        const QPixmap full =
+            loadPicture_ ? loadPicture_(comparison.pictures[static_cast<std::size_t>(column)])
+                         : QPixmap();
+        if (!full.isNull()) {
+            picture->setData(Qt::DecorationRole,
+                             full.height() > kPictureHeight
+                                 ? full.scaledToHeight(kPictureHeight, Qt::SmoothTransformation)
+                                 : full);
+        }
+        picture->setData(Qt::AccessibleTextRole,
+                         QStringLiteral("Picture of ") + columnHeadings.last());
+        table_->setItem(0, column, picture);
+    }
+    table_->setHorizontalHeaderLabels(columnHeadings);
+    table_->setIconSize(QSize(kPictureHeight * 2, kPictureHeight));
+    for (std::size_t r = 0; r < comparison.rows.size(); ++r) {
+        const ComparedRow& row = comparison.rows[r];
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            const ComparedCell& cell = row.cells[c];
+            auto* item = new QTableWidgetItem(MarkedText(cell));
+            if (row.isFigure) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            if (cell.mark != Mark::None) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setForeground(cell.mark == Mark::Highest ? kHighestColour : kLowestColour);
+                item->setData(Qt::AccessibleDescriptionRole, MarkName(cell.mark));
+            }
+            table_->setItem(static_cast<int>(r) + 1, static_cast<int>(c), item);
+        }
+    }
+    table_->resizeColumnsToContents();
+    for (int column = 0; column < columns; ++column) {
+        table_->setColumnWidth(column, std::clamp(table_->columnWidth(column), 120, 220));
+    }
+    table_->resizeRowsToContents();
+    table_->setRowHeight(0, kPictureHeight + 8);
+    if (table_->rowCount() > 0 && columns > 0) {
+        table_->setCurrentCell(1, 0);
+    }
+    fitToTable();
+}
+
+void CompareWindow::fitToTable() {
+    // As large as the whole table, when the screen has room.
+    int width = table_->verticalHeader()->sizeHint().width() + 2 * table_->frameWidth();
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        width += table_->columnWidth(column);
+    }
+    int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        height += table_->rowHeight(row);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const QSize wanted(width + margins.left() + margins.right() + 4,
+                       height + margins.top() + margins.bottom() + 4);
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    resize(wanted.boundedTo(screen->availableGeometry().size()));
+}
+
+void CompareWindow::copyToClipboard() const {
+    QGuiApplication::clipboard()->setMimeData(
+        shipcard::TableClipboardData(ComparisonTable(comparison_)).release());
+}
+
+} // namespace hullfinder

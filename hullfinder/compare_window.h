@@ -1,0 +1,40 @@
+#pragma once
+
+#include "hullfinder/comparison.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class QTableWidget;
+
+namespace hullfinder {
+
+// The window titled "Compare": one column per chosen hull (its picture
+// above), one row per line of the comparison, the highest and lowest values
+// of each figure marked by a sign, bold type and colour. Ctrl+C copies it as
+// tab-separated text and as an HTML table.
+class CompareWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    using PictureLoader = std::function<QPixmap(std::int16_t picture)>;
+
+    explicit CompareWindow(PictureLoader loadPicture, QWidget* parent = nullptr);
+
+    void showComparison(const Comparison& comparison);
+    const Comparison& comparison() const { return comparison_; }
+    QTableWidget* table() const { return table_; }
+
+    void copyToClipboard() const;
+
+private:
+    void fitToTable();
+
+    PictureLoader loadPicture_;
+    Comparison comparison_;
+    QTableWidget* table_ = nullptr;
+};
+
+} // namespace hullfinder

@@ -1,0 +1,60 @@
+#pragma once
+
+// Hulls side by side, as a value: one row per figure or text, one cell per
+// hull, and in each figure's row the highest and the lowest values marked.
+
+#include "shipcard/card_content.h"
+#include "shipcard/cell_table.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace hullfinder {
+
+inline constexpr int kFewestCompared = 2;
+inline constexpr int kMostCompared = 8;
+
+enum class Mark {
+    None,
+    Highest, // the row's highest value (every hull that has it)
+    Lowest,  // the row's lowest value
+};
+
+struct ComparedCell {
+    QString text;
+    Mark mark = Mark::None;
+
+    bool operator==(const ComparedCell&) const = default;
+};
+
+struct ComparedRow {
+    QString heading;
+    std::vector<ComparedCell> cells; // one per hull, in the order given
+    bool isFigure = false;           // marked: highest and lowest
+
+    bool operator==(const ComparedRow&) const = default;
+};
+
+struct Comparison {
+    std::vector<std::int16_t> hulls;    // the hull numbers, one per column
+    std::vector<std::int16_t> pictures; // their picture numbers
+    std::vector<QString> names;         // their names, blanks trimmed
+    std::vector<ComparedRow> rows; // Name, Hull, the figures, weapons, Cloak, Special, Builders
+};
+
+// The comparison of the cards in the order given. Figures: the ten of the
+// card, then Beams, Tubes and Bays; a row whose values are all the same
+// marks none.
+Comparison Compare(const std::vector<shipcard::CardContent>& cards);
+
+// A cell as the compare window shows it and a screen reader reads it: the
+// value after "▲ " when highest, "▼ " when lowest.
+QString MarkedText(const ComparedCell& cell);
+
+// The comparison as a table for the clipboard: a heading row with the hull
+// names, then a row per line of the comparison, its heading first; every
+// cell text as on screen, the marks before the values.
+shipcard::CellTable ComparisonTable(const Comparison& comparison);
+
+} // namespace hullfinder

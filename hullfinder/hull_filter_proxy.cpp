@@ -1,0 +1,26 @@
+#include "hullfinder/hull_filter_proxy.h"
+
+#include "hullfinder/hull_list_model.h"
+
+namespace hullfinder {
+
+HullFilterProxy::HullFilterProxy(HullListModel* hulls, QObject* parent)
+    : QSortFilterProxyModel(parent), hulls_(hulls) {
+    setSourceModel(hulls);
+    setSortRole(HullListModel::kSortRole);
+    sort(static_cast<int>(Column::Hull), Qt::AscendingOrder);
+}
+
+void HullFilterProxy::setFilter(const HullFilter& filter) {
+    if (filter == filter_) {
+        return;
+    }
+    filter_ = filter;
+    invalidateRowsFilter();
+}
+
+bool HullFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
+    return Keeps(filter_, hulls_->cardAt(sourceRow));
+}
+
+} // namespace hullfinder

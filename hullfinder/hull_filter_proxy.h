@@ -1,0 +1,30 @@
+#pragma once
+
+#include "hullfinder/hull_filter.h"
+
+#include <QSortFilterProxyModel>
+
+namespace hullfinder {
+
+class HullListModel;
+
+// The hulls on show: those every filter keeps, sorted by a column's sort
+// value (numbers as numbers), at first by hull number.
+class HullFilterProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit HullFilterProxy(HullListModel* hulls, QObject* parent = nullptr);
+
+    void setFilter(const HullFilter& filter);
+    const HullFilter& filter() const { return filter_; }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    HullListModel* hulls_;
+    HullFilter filter_;
+};
+
+} // namespace hullfinder

@@ -1,0 +1,101 @@
+#include "hullfinder/hull_list_model.h"
+
+#include "hullfinder/short_header.h"
+
+#include <algorithm>
+
+namespace hullfinder {
+
+HullListModel::HullListModel(PictureLoader loadPicture, QObject* parent)
+    : QAbstractTableModel(parent), loadPicture_(std::move(loadPicture)) {}
+
+void HullListModel::setCards(std::vector<shipcard::CardContent> cards) {
+    beginResetModel();
+    cards_ = std::move(cards);
+    thumbnails_.clear();
+    endResetModel();
+}
+
+const shipcard::CardContent& HullListModel::cardAt(int row) const {
+    return cards_.at(static_cast<std::size_t>(row));
+}
+
+int HullListModel::rowOfHull(int hull) const {
+    const auto found =
+        std::find_if(cards_.begin(), cards_.end(),
+                     [hull](const shipcard::CardContent& card) { return card.hull == hull; });
+    return found == cards_.end() ? -1 : static_cast<int>(found - cards_.begin());
+}
+
+int HullListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(cards_.size());
+}
+
+int HullListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant HullListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumnCount) {
+        return {};
+    }
+    const shipcard::CardContent& card = cardAt(index.row());
+    const auto column = static_cast<Column>(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole:
+        // The long texts open narrower than they are: whole in their tool tips.
+        if (role == Qt::ToolTipRole && column != Column::Name && column != Column::Special &&
+            column != Column::Builders) {
+            return {};
+        }
+        return CellText(card, column);
+    case kSortRole:
+        return SortValue(card, column);
+    case kHullRole:
+        return static_cast<int>(card.hull);
+    case Qt::DecorationRole:
+        if (column == Column::Name) {
+            const QPixmap picture = thumbnail(card.picture);
+            return picture.isNull() ? QVariant() : QVariant(picture);
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        if (IsNumberColumn(column)) {
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant HullListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    const auto column = static_cast<Column>(section);
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
+        return Heading(column);
+    }
+    if (role == ShortHeader::kShortHeadingRole) {
+        return ShortHeading(column);
+    }
+    return {};
+}
+
+QPixmap HullListModel::thumbnail(std::int16_t picture) const {
+    const auto found = thumbnails_.find(picture);
+    if (found != thumbnails_.end()) {
+        return found->second;
+    }
+    QPixmap full = loadPicture_ ? loadPicture_(picture) : QPixmap();
+    QPixmap small = full.isNull() || full.height() <= kThumbnailHeight
+                        ? full
+                        : full.scaledToHeight(kThumbnailHeight, Qt::SmoothTransformation);
+    thumbnails_.emplace(picture, small);
+    return small;
+}
+
+} // namespace hullfinder

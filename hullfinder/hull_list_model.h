@@ -1,0 +1,56 @@
+#pragma once
+
+#include "hullfinder/hull_columns.h"
+#include "shipcard/card_content.h"
+
+#include <QAbstractTableModel>
+#include <QPixmap>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace hullfinder {
+
+// Every hull's card, one row each in the file's order, one column per
+// Column. The small picture beside a name is decoded the first time a view
+// asks for it (a row that comes into view), once per picture number.
+class HullListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int kSortRole = Qt::UserRole;     // SortValue
+    static constexpr int kHullRole = Qt::UserRole + 1; // the hull number
+
+    // The height of the pictures beside the names, in pixels.
+    static constexpr int kThumbnailHeight = 20;
+
+    // Loads a hull's full picture by its picture number; an empty pixmap when
+    // it cannot (the table shows no picture then).
+    using PictureLoader = std::function<QPixmap(std::int16_t picture)>;
+
+    explicit HullListModel(PictureLoader loadPicture, QObject* parent = nullptr);
+
+    // Shows other cards, forgetting every picture decoded so far.
+    void setCards(std::vector<shipcard::CardContent> cards);
+    const std::vector<shipcard::CardContent>& cards() const { return cards_; }
+    const shipcard::CardContent& cardAt(int row) const;
+    // The row of a hull number, or -1.
+    int rowOfHull(int hull) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QPixmap thumbnail(std::int16_t picture) const;
+
+    PictureLoader loadPicture_;
+    std::vector<shipcard::CardContent> cards_;
+    mutable std::map<std::int16_t, QPixmap> thumbnails_;
+};
+
+} // namespace hullfinder

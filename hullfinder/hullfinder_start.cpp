@@ -1,0 +1,88 @@
+#include "hullfinder/hullfinder_start.h"
+
+#include "formkit/main_window.h"
+#include "formkit/program_start.h"
+#include "gamedata/folder_arguments.h"
+#include "gamedata/given_folder.h"
+#include "gamedata/paths.h"
+#include "hullfinder/hullfinder_window.h"
+#include "shipcard/start_wording.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace hullfinder {
+
+namespace {
+
+const std::string kUsage = "Usage: Hullfinder [GAMEFOLDER]\n";
+
+const std::string kHelp =
+    kUsage +
+    "Finds, sorts, filters and compares every hull of the game, with its ship card beside.\n"
+    "The game's files are read from GAMEFOLDER, or from the program's own folder when\n"
+    "none is given; nothing is written anywhere.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+
+} // namespace
+
+StartDecision DecideStart(const std::vector<std::string>& arguments,
+                          const std::string& programFolder) {
+    using Asked = gamedata::FolderArguments::Asked;
+    const gamedata::FolderArguments read = gamedata::ReadFolderArguments(arguments);
+    switch (read.asked) {
+    case Asked::Help:
+        return {std::nullopt, false, kHelp};
+    case Asked::Version:
+        return {std::nullopt, false, std::string("Hullfinder ") + SHIPCARD_VERSION + "\n"};
+    case Asked::Usage:
+        throw std::runtime_error(read.problem + "; " + kUsage.substr(0, kUsage.size() - 1));
+    case Asked::Run:
+        break;
+    }
+    if (read.folder) {
+        return {gamedata::GivenGameFolder(*read.folder), true, {}};
+    }
+    return {programFolder, false, {}};
+}
+
+namespace {
+
+// A failure while the window loads from a folder named on the command line:
+// a data file missing from it says that it is not a game folder.
+std::string WordInGivenFolder(const std::exception& error) {
+    if (const auto* gameError = dynamic_cast<const gamedata::GameDataError*>(&error)) {
+        return gamedata::InGivenFolder(*gameError).what();
+    }
+    return error.what();
+}
+
+} // namespace
+
+std::unique_ptr<HullfinderWindow> ShowMainWindow(const std::string& gameFolder, bool folderGiven) {
+    return formkit::ShowLoadedWindow<HullfinderWindow>(
+        folderGiven ? WordInGivenFolder : shipcard::WordAtStart, gameFolder);
+}
+
+int StartHullfinder(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    bool folderGiven = false;
+    return formkit::RunProgram(
+        argc, argv,
+        {QStringLiteral("Hullfinder"),
+         [&]() -> std::optional<std::string> {
+             StartDecision decision = DecideStart(arguments, gamedata::ProgramFolder());
+             if (!decision.output.empty()) {
+                 std::fputs(decision.output.c_str(), stdout);
+                 std::fflush(stdout);
+             }
+             folderGiven = decision.folderGiven;
+             return decision.gameFolder;
+         },
+         [&](const std::string& gameFolder) { return ShowMainWindow(gameFolder, folderGiven); },
+         formkit::DesktopEntry::Hullfinder});
+}
+
+} // namespace hullfinder

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hullfinder {
+
+class HullfinderWindow;
+
+// Hullfinder [GAMEFOLDER]: the window on GAMEFOLDER, or on the program's own
+// folder without one. Returns the process's exit status.
+int StartHullfinder(int argc, char** argv);
+
+// What the command line asks for: the game folder to open, or nothing when
+// the program ends at once (after --help or --version, written to standard
+// output). A wrong option or a folder that cannot be used is thrown.
+struct StartDecision {
+    std::optional<std::string> gameFolder;
+    bool folderGiven = false;
+    std::string output; // --help and --version
+};
+StartDecision DecideStart(const std::vector<std::string>& arguments,
+                          const std::string& programFolder);
+
+// Creates the window, loads it and shows it without blocking. When loading
+// fails the failure has been reported and the window is not shown.
+std::unique_ptr<HullfinderWindow> ShowMainWindow(const std::string& gameFolder, bool folderGiven);
+
+} // namespace hullfinder

@@ -1,0 +1,555 @@
+#include "hullfinder/hullfinder_window.h"
+
+#include "formkit/failure.h"
+#include "formkit/form_layout.h"
+#include "formkit/icons.h"
+#include "formkit/look.h"
+#include "gamedata/game_data_error.h"
+#include "gamedata/hull_record.h"
+#include "gamedata/paths.h"
+#include "gamedata/race_hull_table.h"
+#include "gamedata/race_names.h"
+#include "hullfinder/compare_window.h"
+#include "hullfinder/comparison.h"
+#include "hullfinder/hull_filter_proxy.h"
+#include "hullfinder/hull_list_model.h"
+#include "hullfinder/short_header.h"
+#include "shipcard/card_clipboard.h"
+#include "shipcard/cell_table.h"
+#include "shipcard/game_picture.h"
+#include "shipcard/hullcard_card.h"
+#include "shipcard/show_ship.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace hullfinder {
+
+namespace {
+
+// The long texts' columns: at least this wide, and, while the table's width
+// is not known, sharing this much.
+constexpr int kNarrowestText = 48;
+constexpr int kLongTextShare = 240;
+
+bool IsLongText(Column column) {
+    return column == Column::Name || column == Column::Special || column == Column::Builders;
+}
+// The size the window opens at, when the screen has room: every column of
+// the table and the card beside it, within a 1366 by 768 screen.
+constexpr QSize kOpeningSize(1366, 720);
+
+} // namespace
+
+QString WindowTitleOf(const std::string& gameFolder) {
+    std::filesystem::path folder(gameFolder);
+    std::string name = folder.filename().string();
+    if (name.empty()) {
+        name = folder.parent_path().filename().string();
+    }
+    if (name.empty()) {
+        name = gameFolder;
+    }
+    return QStringLiteral("Hullfinder \u2013 ") + QString::fromStdString(name);
+}
+
+HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)) {
+    setObjectName(QStringLiteral("Hullfinder"));
+    setWindowTitle(WindowTitleOf(gameFolder_));
+    setWindowIcon(formkit::HullfinderIcon());
+    model_ = new HullListModel([this](std::int16_t picture) { return pictureOf(picture); }, this);
+    proxy_ = new HullFilterProxy(model_, this);
+    watcher_ = new QFileSystemWatcher(this);
+    reloadSoon_ = new QTimer(this);
+    reloadSoon_->setSingleShot(true);
+    // Long enough for a writer to finish a file, short enough to show a
+    // change within a second.
+    reloadSoon_->setInterval(250);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, reloadSoon_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadSoon_,
+            qOverload<>(&QTimer::start));
+    connect(reloadSoon_, &QTimer::timeout, this, &HullfinderWindow::reload);
+    buildControls();
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(kOpeningSize.boundedTo(screen.size()));
+}
+
+HullfinderWindow::~HullfinderWindow() = default;
+
+void HullfinderWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!columnsFitted_ && model_->rowCount() > 0) {
+        // Laid out at last: the columns fit the table's own width.
+        columnsFitted_ = true;
+        fitColumns(table_->viewport()->width());
+    }
+}
+
+QPixmap HullfinderWindow::pictureOf(std::int16_t picture) const {
+    try {
+        return shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, picture));
+    } catch (const gamedata::GameDataError&) {
+        return {};
+    }
+}
+
+void HullfinderWindow::buildControls() {
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("search"));
+    search_->setAccessibleName(QStringLiteral("Search"));
+    search_->setPlaceholderText(QStringLiteral("Search names and special notes"));
+
+    auto* raceLabel = new QLabel(QStringLiteral("&Race"), this);
+    race_ = new QComboBox(this);
+    race_->setObjectName(QStringLiteral("race"));
+    race_->setAccessibleName(QStringLiteral("Race"));
+    raceLabel->setBuddy(race_);
+
+    cloakOnly_ = new QCheckBox(QStringLiteral("C&loaking device only"), this);
+    cloakOnly_->setObjectName(QStringLiteral("cloakOnly"));
+    cloakOnly_->setAccessibleName(QStringLiteral("Cloaking device only"));
+
+    auto* techLabel = new QLabel(QStringLiteral("&Tech level up to"), this);
+    techUpTo_ = new QSpinBox(this);
+    techUpTo_->setObjectName(QStringLiteral("techUpTo"));
+    techUpTo_->setAccessibleName(QStringLiteral("Tech level up to"));
+    techLabel->setBuddy(techUpTo_);
+
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("count"));
+    count_->setAccessibleName(QStringLiteral("Hulls on show"));
+
+    compare_ = new QPushButton(QStringLiteral("&Compare"), this);
+    compare_->setObjectName(QStringLiteral("compare"));
+    compare_->setAccessibleName(QStringLiteral("Compare"));
+    compare_->setToolTip(
+        QStringLiteral("Select two to eight hulls, then compare them (Ctrl+Return)"));
+    compare_->setEnabled(false);
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("hulls"));
+    table_->setAccessibleName(QStringLiteral("Hulls"));
+    table_->setHorizontalHeader(new ShortHeader(table_));
+    table_->setModel(proxy_);
+    // Tab leaves the table for the next control; the arrows move inside it.
+    table_->setTabKeyNavigation(false);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(static_cast<int>(Column::Hull), Qt::AscendingOrder);
+    table_->verticalHeader()->hide();
+    table_->setWordWrap(false);
+    table_->setIconSize(
+        QSize(HullListModel::kThumbnailHeight * 2, HullListModel::kThumbnailHeight));
+    // Rows as high as a line of text or a picture, whichever is higher.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setMinimumSectionSize(1);
+    table_->verticalHeader()->setDefaultSectionSize(
+        std::max(table_->fontMetrics().height(), HullListModel::kThumbnailHeight) + 4);
+
+    cardArea_ = new QWidget(this);
+    cardArea_->setObjectName(QStringLiteral("card"));
+    cardArea_->setAccessibleName(QStringLiteral("Card"));
+    formkit::PaintForm(cardArea_);
+    cardArea_->setAutoFillBackground(true);
+    cardArea_->setFixedSize(formkit::ToPixels(shipcard::kHullcardCardArea).size());
+    card_ = shipcard::AddHullcardCard(cardArea_);
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(search_, 2);
+    filters->addSpacing(8);
+    filters->addWidget(raceLabel);
+    filters->addWidget(race_, 1);
+    filters->addSpacing(8);
+    filters->addWidget(cloakOnly_);
+    filters->addSpacing(8);
+    filters->addWidget(techLabel);
+    filters->addWidget(techUpTo_);
+    filters->addSpacing(8);
+    filters->addWidget(count_);
+    filters->addStretch(1);
+    filters->addWidget(compare_);
+
+    auto* cardColumn = new QVBoxLayout;
+    cardColumn->addWidget(cardArea_);
+    cardColumn->addStretch(1);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(table_, 1);
+    body->addLayout(cardColumn);
+
+    failureBar_ = new QLabel(this);
+    failureBar_->setObjectName(QStringLiteral("failureBar"));
+    failureBar_->setAccessibleName(QStringLiteral("Reload failed"));
+    failureBar_->setWordWrap(true);
+    failureBar_->setTextFormat(Qt::PlainText);
+    failureBar_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    failureBar_->setFrameShape(QFrame::StyledPanel);
+    failureBar_->setMargin(6);
+    failureBar_->setAutoFillBackground(true);
+    failureBar_->setBackgroundRole(QPalette::ToolTipBase);
+    failureBar_->setForegroundRole(QPalette::ToolTipText);
+    failureBar_->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    body->setSpacing(6);
+    layout->addWidget(failureBar_);
+    layout->addLayout(filters);
+    layout->addLayout(body, 1);
+
+    setTabOrder(search_, race_);
+    setTabOrder(race_, cloakOnly_);
+    setTabOrder(cloakOnly_, techUpTo_);
+    setTabOrder(techUpTo_, compare_);
+    setTabOrder(compare_, table_);
+
+    connect(search_, &QLineEdit::textChanged, this, &HullfinderWindow::applyFilter);
+    connect(race_, &QComboBox::currentIndexChanged, this, &HullfinderWindow::applyFilter);
+    connect(cloakOnly_, &QCheckBox::toggled, this, &HullfinderWindow::applyFilter);
+    connect(techUpTo_, &QSpinBox::valueChanged, this, &HullfinderWindow::applyFilter);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &HullfinderWindow::showCurrentCard);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HullfinderWindow::enableCompare);
+    connect(compare_, &QPushButton::clicked, this, &HullfinderWindow::compareSelected);
+    addShortcuts();
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, &HullfinderWindow::showCount);
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &HullfinderWindow::showCount);
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &HullfinderWindow::showCount);
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &HullfinderWindow::showCount);
+}
+
+void HullfinderWindow::Form_Load() {
+    dataDir_ = gamedata::DataDirOf(gameFolder_);
+    showCatalogue(ReadCatalogue(dataDir_), true);
+    watchGameFiles();
+}
+
+void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
+    bitmapDir_ = gamedata::BitmapDirOf(dataDir_, "bmp");
+    const int currentHullBefore = currentHull();
+    const std::vector<int> selectedBefore = selectedHulls();
+    {
+        const QSignalBlocker blockRace(race_);
+        const QSignalBlocker blockTech(techUpTo_);
+        if (race_->count() == 0) {
+            race_->addItem(QStringLiteral("Every race"));
+            for (int race = 1; race <= gamedata::kRaceCount; ++race) {
+                race_->addItem(QString());
+            }
+        }
+        for (int race = 1; race <= gamedata::kRaceCount; ++race) {
+            race_->setItemText(
+                race, QString::fromStdU16String(catalogue.raceNames[static_cast<std::size_t>(race)])
+                          .trimmed());
+        }
+        // The tech level stays where it was set, within the new range; at the
+        // highest it follows the highest.
+        const bool atHighest = first || techUpTo_->value() == techUpTo_->maximum();
+        const TechRange levels = TechLevelsOf(catalogue.cards);
+        techUpTo_->setRange(levels.lowest, levels.highest);
+        if (atHighest) {
+            techUpTo_->setValue(levels.highest);
+        }
+    }
+    raceNames_ = catalogue.raceNames;
+    model_->setCards(std::move(catalogue.cards));
+    proxy_->setFilter(filterShown());
+    if (first) {
+        fitColumns(0);
+    }
+    restoreRows(currentHullBefore, selectedBefore);
+    showCount();
+    showCurrentCard();
+}
+
+void HullfinderWindow::restoreRows(int current, const std::vector<int>& selected) {
+    const auto shownRowOf = [this](int hull) {
+        const int row = model_->rowOfHull(hull);
+        return row < 0 ? QModelIndex() : proxy_->mapFromSource(model_->index(row, 0));
+    };
+    QModelIndex currentRow = shownRowOf(current);
+    if (!currentRow.isValid() && proxy_->rowCount() > 0) {
+        currentRow = proxy_->index(0, 0);
+    }
+    QItemSelectionModel* selection = table_->selectionModel();
+    if (currentRow.isValid()) {
+        selection->setCurrentIndex(currentRow,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    QItemSelection rows;
+    for (const int hull : selected) {
+        const QModelIndex row = shownRowOf(hull);
+        if (row.isValid()) {
+            rows.select(row, row);
+        }
+    }
+    if (!rows.isEmpty()) {
+        selection->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void HullfinderWindow::watchGameFiles() {
+    // The folder tells of files replaced, added or removed; each game file
+    // of changes written into it. A file replaced is watched afresh after
+    // every reload.
+    const QString folder = QDir::cleanPath(QString::fromStdString(dataDir_));
+    const QString pictures = QDir::cleanPath(QString::fromStdString(bitmapDir_));
+    const QStringList watched = watcher_->directories();
+    if (!watched.contains(folder)) {
+        watcher_->addPath(folder);
+    }
+    if (QFileInfo(pictures).isDir() && !watched.contains(pictures)) {
+        watcher_->addPath(pictures);
+    }
+    QStringList files;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files)) {
+        const QString name = entry.fileName().toUpper();
+        if (name == QLatin1String(gamedata::kHullFileName) ||
+            name == QLatin1String(gamedata::kRaceHullFileName) ||
+            name == QLatin1String(gamedata::kRaceNamesFileName)) {
+            files << entry.filePath();
+        }
+    }
+    if (!watcher_->files().isEmpty()) {
+        watcher_->removePaths(watcher_->files());
+    }
+    if (!files.isEmpty()) {
+        watcher_->addPaths(files);
+    }
+}
+
+void HullfinderWindow::reload() {
+    try {
+        showCatalogue(ReadCatalogue(dataDir_), false);
+        failureBar_->hide();
+        failureBar_->clear();
+    } catch (const gamedata::GameDataError& error) {
+        failureBar_->setText(QStringLiteral("The game files could not be read again; the table "
+                                            "shows them as they were. ") +
+                             formkit::ReportText(error.what()));
+        failureBar_->show();
+        // A screen reader tells of the bar as it comes up.
+        QAccessibleEvent alert(failureBar_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+    watchGameFiles();
+}
+
+HullFilter HullfinderWindow::filterShown() const {
+    HullFilter filter;
+    filter.search = search_->text();
+    filter.race = std::max(race_->currentIndex(), 0);
+    filter.cloakOnly = cloakOnly_->isChecked();
+    filter.techUpTo = techUpTo_->value();
+    return filter;
+}
+
+int HullfinderWindow::currentHull() const {
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.data(HullListModel::kHullRole).toInt() : 0;
+}
+
+void HullfinderWindow::applyFilter() {
+    proxy_->setFilter(filterShown());
+    if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
+        table_->setCurrentIndex(proxy_->index(0, 0));
+    }
+    showCurrentCard();
+    showCount();
+}
+
+void HullfinderWindow::addShortcuts() {
+    const auto add = [this](const QList<QKeySequence>& keys, QWidget* on,
+                            Qt::ShortcutContext context, auto handler) {
+        auto* shortcut = new QShortcut(on);
+        shortcut->setKeys(keys);
+        shortcut->setContext(context);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    add({QKeySequence(Qt::CTRL | Qt::Key_F)}, this, Qt::WindowShortcut, [this] {
+        search_->setFocus(Qt::ShortcutFocusReason);
+        search_->selectAll();
+    });
+    add({QKeySequence(Qt::Key_Escape)}, search_, Qt::WidgetShortcut, [this] { search_->clear(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Return)}, this, Qt::WindowShortcut,
+        [this] { compareSelected(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Enter)}, this, Qt::WindowShortcut,
+        [this] { compareSelected(); });
+    // Some desktops count Ctrl+Shift+C among their copy keys; here it copies
+    // the rows, and two shortcuts on one key would leave both silent.
+    const QKeySequence copyRowsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
+    copyKeys.removeAll(copyRowsKey);
+    add(copyKeys, table_, Qt::WidgetShortcut, [this] { copyCard(); });
+    add({copyRowsKey}, this, Qt::WindowShortcut, [this] { copyRowsOnShow(); });
+    add({QKeySequence(Qt::Key_F5)}, this, Qt::WindowShortcut, [this] { reload(); });
+}
+
+std::vector<int> HullfinderWindow::selectedHulls() const {
+    QModelIndexList rows = table_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<int> hulls;
+    for (const QModelIndex& row : rows) {
+        hulls.push_back(row.data(HullListModel::kHullRole).toInt());
+    }
+    return hulls;
+}
+
+void HullfinderWindow::enableCompare() {
+    const auto chosen = static_cast<int>(table_->selectionModel()->selectedRows().size());
+    compare_->setEnabled(chosen >= kFewestCompared && chosen <= kMostCompared);
+}
+
+void HullfinderWindow::compareSelected() {
+    const std::vector<int> hulls = selectedHulls();
+    const auto chosen = static_cast<int>(hulls.size());
+    if (chosen < kFewestCompared || chosen > kMostCompared) {
+        return;
+    }
+    std::vector<shipcard::CardContent> cards;
+    for (const int hull : hulls) {
+        cards.push_back(model_->cardAt(model_->rowOfHull(hull)));
+    }
+    if (compareWindow_ == nullptr) {
+        compareWindow_ =
+            new CompareWindow([this](std::int16_t picture) { return pictureOf(picture); }, this);
+    }
+    compareWindow_->showComparison(Compare(cards));
+    compareWindow_->show();
+    compareWindow_->raise();
+    compareWindow_->activateWindow();
+}
+
+void HullfinderWindow::copyCard() const {
+    const int row = model_->rowOfHull(currentHull());
+    if (row < 0) {
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(
+        shipcard::CardMimeData(model_->cardAt(row), cardArea_->grab().toImage()).release());
+}
+
+void HullfinderWindow::copyRowsOnShow() const {
+    // Figures as number cells, names and notes as text cells.
+    shipcard::CellTable rows;
+    for (int column = 0; column < kColumnCount; ++column) {
+        rows.headings << Heading(static_cast<Column>(column));
+    }
+    for (int row = 0; row < proxy_->rowCount(); ++row) {
+        const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
+        const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
+        shipcard::CellRow cells;
+        for (int section = 0; section < kColumnCount; ++section) {
+            const auto column = static_cast<Column>(section);
+            cells.push_back(IsNumberColumn(column)
+                                ? shipcard::Cell::Number(SortValue(card, column).toInt())
+                                : shipcard::Cell::Text(CellText(card, column)));
+        }
+        rows.rows.push_back(std::move(cells));
+    }
+    QGuiApplication::clipboard()->setMimeData(shipcard::TableClipboardData(rows).release());
+}
+
+void HullfinderWindow::fitColumns(int available) {
+    // Each column as wide as its widest text and no wider, the pictures
+    // beside the names included. The long texts (name, special note,
+    // builders) share what the figures leave of `available` (the table's
+    // width, 0 while it is not known), 2 : 1 : 1, each at most its own width
+    // and at least kNarrowestText; their whole text is in the cells' tool
+    // tips.
+    QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics cells(table_->font());
+    const QFontMetrics headings(header->font());
+    const int padding =
+        2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
+    std::array<int, kColumnCount> widths{};
+    int figures = 0;
+    for (int section = 0; section < kColumnCount; ++section) {
+        const auto column = static_cast<Column>(section);
+        // The longest text stands for the widest: shaping every cell's text
+        // would cost the start some milliseconds.
+        QString longest;
+        for (const shipcard::CardContent& card : model_->cards()) {
+            QString text = CellText(card, column);
+            if (text.size() > longest.size()) {
+                longest = std::move(text);
+            }
+        }
+        int width = std::max(headings.horizontalAdvance(ShortHeading(column)),
+                             cells.horizontalAdvance(longest));
+        if (column == Column::Name) {
+            width += table_->iconSize().width() + 4;
+        }
+        if (column == Column::Hull) {
+            // The first order's sort mark stands beside the heading.
+            width += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+        }
+        widths[static_cast<std::size_t>(section)] = width + padding;
+        if (!IsLongText(column)) {
+            figures += width + padding;
+        }
+    }
+    const int shared = available > 0 ? available - figures : kLongTextShare;
+    for (int section = 0; section < kColumnCount; ++section) {
+        const auto column = static_cast<Column>(section);
+        int width = widths[static_cast<std::size_t>(section)];
+        if (IsLongText(column)) {
+            const int share = column == Column::Name ? shared / 2 : shared / 4;
+            width = std::clamp(share, kNarrowestText, std::max(width, kNarrowestText));
+        }
+        header->resizeSection(section, width);
+    }
+}
+
+void HullfinderWindow::showCount() {
+    count_->setText(
+        QStringLiteral("%1 of %2 hulls").arg(proxy_->rowCount()).arg(model_->rowCount()));
+}
+
+void HullfinderWindow::showCurrentCard() {
+    const int hull = currentHull();
+    const int row = model_->rowOfHull(hull);
+    if (row < 0) {
+        shipcard::PaintCard(card_, shipcard::EmptyCard(raceNames_));
+        return;
+    }
+    const shipcard::CardContent& card = model_->cardAt(row);
+    shipcard::PaintCard(card_, card);
+    try {
+        shipcard::ShowCardPicture(
+            card_, shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, card.picture)));
+    } catch (const gamedata::GameDataError&) {
+        // The card stands without its picture; the table shows none either.
+    }
+}
+
+} // namespace hullfinder

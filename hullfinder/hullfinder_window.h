@@ -1,0 +1,120 @@
+#pragma once
+
+#include "hullfinder/hull_catalogue.h"
+#include "hullfinder/hull_filter.h"
+#include "shipcard/card_elements.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemWatcher;
+class QTimer;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace hullfinder {
+
+class CompareWindow;
+class HullFilterProxy;
+class HullListModel;
+
+// The one window of Hullfinder: the filters, the table of every hull, and
+// beside it the card of the current hull as Hullcard paints it. It follows
+// the desktop's theme, scale and fonts; only the card is the game's black.
+class HullfinderWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `gameFolder` is where the game files lie.
+    explicit HullfinderWindow(std::string gameFolder, QWidget* parent = nullptr);
+    ~HullfinderWindow() override;
+
+    // Reads the game folder and watches its files; a failure is thrown (a
+    // GameDataError).
+    void Form_Load();
+
+    // F5, and a game file changed: reads the folder again, keeping the
+    // current hull, the selection and the filters. When that fails the last
+    // table stays on show under a bar that names the file and the cause,
+    // until a reload succeeds.
+    void reload();
+    QLabel* failureBar() const { return failureBar_; }
+
+    // The filters as the controls are set.
+    HullFilter filterShown() const;
+    // The hull of the current row, or 0.
+    int currentHull() const;
+    // The card painted beside the table.
+    const shipcard::CardElements& card() const { return card_; }
+    QWidget* cardArea() const { return cardArea_; }
+
+    QTableView* table() const { return table_; }
+    HullFilterProxy* shownHulls() const { return proxy_; }
+    HullListModel* hulls() const { return model_; }
+    QLineEdit* search() const { return search_; }
+    QComboBox* race() const { return race_; }
+    QCheckBox* cloakOnly() const { return cloakOnly_; }
+    QSpinBox* techUpTo() const { return techUpTo_; }
+    QLabel* count() const { return count_; }
+    QPushButton* compareButton() const { return compare_; }
+    // The compare window, once opened.
+    CompareWindow* compareWindow() const { return compareWindow_; }
+
+    // The hulls of the selected rows, in the order on show.
+    std::vector<int> selectedHulls() const;
+    // Ctrl+Return, the Compare button: two to eight selected rows side by side.
+    void compareSelected();
+    // Ctrl+C in the table: the current hull's card as text and as a picture.
+    void copyCard() const;
+    // Ctrl+Shift+C: the rows on show, as filtered and sorted, as TSV and HTML.
+    void copyRowsOnShow() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void applyFilter();
+    void showCurrentCard();
+    void fitColumns(int available);
+    void showCatalogue(Catalogue catalogue, bool first);
+    void restoreRows(int current, const std::vector<int>& selected);
+    void watchGameFiles();
+    void addShortcuts();
+    void enableCompare();
+    QPixmap pictureOf(std::int16_t picture) const;
+    void showCount();
+
+    std::string gameFolder_;
+    std::string dataDir_;
+    std::string bitmapDir_;
+    gamedata::RaceNameList raceNames_{};
+
+    HullListModel* model_ = nullptr;
+    HullFilterProxy* proxy_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* reloadSoon_ = nullptr;
+    QLabel* failureBar_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QComboBox* race_ = nullptr;
+    QCheckBox* cloakOnly_ = nullptr;
+    QSpinBox* techUpTo_ = nullptr;
+    QLabel* count_ = nullptr;
+    QPushButton* compare_ = nullptr;
+    QTableView* table_ = nullptr;
+    CompareWindow* compareWindow_ = nullptr;
+    QWidget* cardArea_ = nullptr;
+    shipcard::CardElements card_;
+    bool columnsFitted_ = false; // to the table's width, once shown
+};
+
+// The window's title: "Hullfinder – " and the game folder's own name.
+QString WindowTitleOf(const std::string& gameFolder);
+
+} // namespace hullfinder

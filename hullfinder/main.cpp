@@ -1,0 +1,5 @@
+#include "hullfinder/hullfinder_start.h"
+
+int main(int argc, char** argv) {
+    return hullfinder::StartHullfinder(argc, argv);
+}

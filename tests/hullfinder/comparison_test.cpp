@@ -1,0 +1,121 @@
+// Hulls side by side without a window: the rows of the comparison, the
+// highest and the lowest value of each figure marked (ties all marked, a
+// row of equal values not at all), and the comparison as a table for the
+// clipboard.
+
+#include "hullfinder/comparison.h"
+
+#include <QTest>
+
+namespace {
+
+using hullfinder::Mark;
+
+shipcard::CardContent Card(int hull, const char* name, int mass, int beams) {
+    shipcard::CardContent card;
+    card.hull = static_cast<std::int16_t>(hull);
+    card.name = QString::fromLatin1(name);
+    card.mass = static_cast<std::int16_t>(mass);
+    card.beams = static_cast<std::int16_t>(beams);
+    card.tech = 5;
+    return card;
+}
+
+const hullfinder::ComparedRow& RowNamed(const hullfinder::Comparison& comparison,
+                                        const char* heading) {
+    for (const hullfinder::ComparedRow& row : comparison.rows) {
+        if (row.heading == QLatin1String(heading)) {
+            return row;
+        }
+    }
+    qFatal("no row %s", heading);
+}
+
+QList<Mark> MarksOf(const hullfinder::ComparedRow& row) {
+    QList<Mark> marks;
+    for (const hullfinder::ComparedCell& cell : row.cells) {
+        marks << cell.mark;
+    }
+    return marks;
+}
+
+} // namespace
+
+class ComparisonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsInOrder();
+    void marksHighestAndLowest();
+    void tableForTheClipboard();
+};
+
+void ComparisonTest::rowsInOrder() {
+    const hullfinder::Comparison comparison =
+        hullfinder::Compare({Card(7, "ALPHA   ", 100, 2), Card(3, "BETA", 300, 4)});
+    QStringList headings;
+    for (const hullfinder::ComparedRow& row : comparison.rows) {
+        headings << row.heading;
+    }
+    QCOMPARE(headings, (QStringList{"Name",
+                                    "Hull",
+                                    "Mass",
+                                    "Cargo",
+                                    "Fuel",
+                                    "Engines",
+                                    "Tech",
+                                    "Crew",
+                                    "Cost",
+                                    "Duranium",
+                                    "Tritanium",
+                                    "Molybdenum",
+                                    "Beams",
+                                    "Tubes",
+                                    "Bays",
+                                    "Beam weapons line",
+                                    "Tubes or bays line",
+                                    "Cloak",
+                                    "Special",
+                                    "Builders"}));
+    QCOMPARE(comparison.names, (std::vector<QString>{"ALPHA", "BETA"}));
+    QCOMPARE(RowNamed(comparison, "Hull").cells[0].text, QStringLiteral("7"));
+    QCOMPARE(RowNamed(comparison, "Mass").cells[1].text, QStringLiteral("300"));
+}
+
+void ComparisonTest::marksHighestAndLowest() {
+    const hullfinder::Comparison comparison = hullfinder::Compare(
+        {Card(1, "A", 500, 0), Card(2, "B", 120, 6), Card(3, "C", 900, 6), Card(4, "D", 120, 3)});
+    QCOMPARE(MarksOf(RowNamed(comparison, "Mass")),
+             (QList<Mark>{Mark::None, Mark::Lowest, Mark::Highest, Mark::Lowest}));
+    QCOMPARE(MarksOf(RowNamed(comparison, "Beams")),
+             (QList<Mark>{Mark::Lowest, Mark::Highest, Mark::Highest, Mark::None}));
+    // All at tech 5: nothing to mark.
+    QCOMPARE(MarksOf(RowNamed(comparison, "Tech")),
+             (QList<Mark>{Mark::None, Mark::None, Mark::None, Mark::None}));
+    QCOMPARE(hullfinder::MarkedText(RowNamed(comparison, "Mass").cells[2]),
+             QStringLiteral("\u25b2 900"));
+    QCOMPARE(hullfinder::MarkedText(RowNamed(comparison, "Mass").cells[1]),
+             QStringLiteral("\u25bc 120"));
+    QCOMPARE(hullfinder::MarkedText(RowNamed(comparison, "Mass").cells[0]), QStringLiteral("500"));
+    // Text rows are never marked.
+    QCOMPARE(MarksOf(RowNamed(comparison, "Hull")),
+             (QList<Mark>{Mark::None, Mark::None, Mark::None, Mark::None}));
+}
+
+void ComparisonTest::tableForTheClipboard() {
+    using shipcard::Cell;
+    const shipcard::CellTable table = hullfinder::ComparisonTable(
+        hullfinder::Compare({Card(1, "A", 500, 0), Card(2, "B <&>", 120, 6)}));
+    QCOMPARE(table.headings, (QStringList{"", "A", "B <&>"}));
+    QCOMPARE(table.rows.size(), std::size_t{20});
+    QCOMPARE(table.rows[0],
+             (shipcard::CellRow{Cell::Text("Name"), Cell::Text("A"), Cell::Text("B <&>")}));
+    QCOMPARE(table.rows[2],
+             (shipcard::CellRow{Cell::Text("Mass"), Cell::Text(QStringLiteral("\u25b2 500")),
+                                Cell::Text(QStringLiteral("\u25bc 120"))}));
+    QCOMPARE(table.rows[6],
+             (shipcard::CellRow{Cell::Text("Tech"), Cell::Text("5"), Cell::Text("5")}));
+}
+
+QTEST_GUILESS_MAIN(ComparisonTest)
+#include "comparison_test.moc"

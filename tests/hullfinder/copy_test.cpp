@@ -1,0 +1,195 @@
+// Hullfinder's keys in its window: Ctrl+C copies the current hull's card as
+// text, as an HTML table and as a picture of the painted card in one
+// clipboard entry,
+// Ctrl+Shift+C the rows on show as TSV and HTML, Ctrl+Return and the Compare
+// button open the chosen hulls side by side, Ctrl+F and Escape work the
+// search field. Run again on a desktop whose key scheme counts Ctrl+Shift+C
+// as a copy key: it still copies the rows.
+
+#include "formkit/look.h"
+#include "hullfinder/compare_window.h"
+#include "hullfinder/hull_list_model.h"
+#include "hullfinder/hullfinder_window.h"
+
+#include "game_folder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+class CopyTest : public QObject {
+    Q_OBJECT
+
+    fixture::GameFolder game_;
+
+    std::unique_ptr<hullfinder::HullfinderWindow> OpenActive() {
+        auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
+        window->Form_Load();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get())) {
+            return nullptr;
+        }
+        return window;
+    }
+
+    // Selects the rows on show at `rows`, the first of them current.
+    static void Select(hullfinder::HullfinderWindow& window, const QList<int>& rows) {
+        QItemSelectionModel* selection = window.table()->selectionModel();
+        const QAbstractItemModel* shown = window.table()->model();
+        selection->setCurrentIndex(shown->index(rows.first(), 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        for (const int row : rows.mid(1)) {
+            selection->select(shown->index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+private slots:
+    void initTestCase();
+    void ctrlCCopiesTheCardAsTextAndPicture();
+    void ctrlShiftCCopiesTheRowsOnShow();
+    void compareOpensTheChosenHulls_data();
+    void compareOpensTheChosenHulls();
+    void compareWindowCopiesItsTable();
+    void searchKeys();
+};
+
+void CopyTest::initTestCase() {
+    if (qEnvironmentVariableIsSet("SHIPCARD_COPY_KEYS_THEME")) {
+        QVERIFY2(QKeySequence::keyBindings(QKeySequence::Copy)
+                     .contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+                 "the desktop theme with Ctrl+Shift+C as a copy key was not loaded");
+    }
+    formkit::InstallFontSubstitutes();
+    game_.writeStandardGame("bmp");
+}
+
+void CopyTest::ctrlCCopiesTheCardAsTextAndPicture() {
+    const auto window = OpenActive();
+    QVERIFY(window);
+    Select(*window, {33});
+    window->table()->setFocus();
+    QTest::keyClick(window->table(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr);
+    QVERIFY2(copied->text().startsWith(QStringLiteral("HULL 34\n")), qPrintable(copied->text()));
+    QVERIFY(copied->text().contains(QStringLiteral("Built by: Race 4")));
+    // The card as a table too, as Ships copies it.
+    QVERIFY(copied->hasHtml());
+    QVERIFY(copied->html().contains(QStringLiteral(">HULL 34</td>")));
+    QImage picture;
+    QVERIFY(picture.loadFromData(copied->data(QStringLiteral("image/png")), "PNG"));
+    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
+             window->cardArea()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void CopyTest::ctrlShiftCCopiesTheRowsOnShow() {
+    const auto window = OpenActive();
+    QVERIFY(window);
+    window->race()->setCurrentIndex(4); // race 4: hulls 31, 32, 34-40
+    window->table()->sortByColumn(0, Qt::DescendingOrder);
+    window->table()->setFocus();
+    QTest::keyClick(window->table(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr);
+    const QStringList lines = copied->text().split(u'\n');
+    QCOMPARE(lines.size(), 11); // headings, nine hulls, nothing after the last line feed
+    QCOMPARE(lines[0],
+             QStringLiteral("Hull\tName\tMass\tCargo\tFuel\tEngines\tTech\tCrew\tCost\tDuranium\t"
+                            "Tritanium\tMolybdenum\tBeams\tTubes\tBays\tCloak\tSpecial\tBuilders"));
+    // Hull 40: mass 6040, cargo 7040, fuel 4040, engines and tech 1, crew 5040,
+    // cost 8040, ores 2040, 1040, 3040, no beams, no tubes, no bays.
+    QCOMPARE(lines[1],
+             QStringLiteral(
+                 "40\tHULL "
+                 "40\t6040\t7040\t4040\t1\t1\t5040\t8040\t2040\t1040\t3040\t0\t0\t0\t\t\tRace 4"));
+    QVERIFY(lines[2].startsWith(QStringLiteral("39\t")));
+    QVERIFY(lines[9].startsWith(QStringLiteral("31\tHULL 31\t")));
+    QVERIFY(copied->hasHtml());
+    // In the HTML the figures are number cells, the names text cells.
+    const QString html = copied->html();
+    QVERIFY(html.contains(QStringLiteral(" x:num=\"6040\" ")));
+    QVERIFY(html.contains(QStringLiteral(">HULL 40</td>")));
+    QVERIFY(html.contains(QStringLiteral(" class=\"text\" x:str ")));
+    QCOMPARE(html.count(QStringLiteral("<tr")), 10);
+}
+
+void CopyTest::compareOpensTheChosenHulls_data() {
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("one") << QList<int>{4} << false;
+    QTest::newRow("two") << QList<int>{4, 9} << true;
+    QTest::newRow("eight") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << true;
+    QTest::newRow("nine") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << false;
+}
+
+void CopyTest::compareOpensTheChosenHulls() {
+    QFETCH(QList<int>, rows);
+    QFETCH(bool, opens);
+    const auto window = OpenActive();
+    QVERIFY(window);
+    Select(*window, rows);
+    QCOMPARE(window->compareButton()->isEnabled(), opens);
+    QTest::keyClick(window->table(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(window->compareWindow() != nullptr, opens);
+    if (!opens) {
+        return;
+    }
+    hullfinder::CompareWindow* compare = window->compareWindow();
+    QVERIFY(compare->isVisible());
+    QCOMPARE(compare->windowTitle(), QStringLiteral("Compare"));
+    QCOMPARE(compare->table()->columnCount(), rows.size());
+    QCOMPARE(compare->table()->horizontalHeaderItem(0)->text(),
+             QStringLiteral("HULL %1").arg(rows[0] + 1));
+}
+
+void CopyTest::compareWindowCopiesItsTable() {
+    const auto window = OpenActive();
+    QVERIFY(window);
+    Select(*window, {1, 4}); // hulls 2 and 5
+    window->compareButton()->click();
+    hullfinder::CompareWindow* compare = window->compareWindow();
+    QVERIFY(compare != nullptr);
+    QApplication::setActiveWindow(compare);
+    QVERIFY(QTest::qWaitForWindowActive(compare));
+    // Mass: 6002 and 6005; the cell of the heavier reads its mark.
+    const QTableWidget* table = compare->table();
+    QCOMPARE(table->item(3, 1)->text(), QStringLiteral("\u25b2 6005"));
+    QCOMPARE(table->item(3, 0)->text(), QStringLiteral("\u25bc 6002"));
+    QVERIFY(table->item(3, 1)->font().bold());
+    QTest::keyClick(compare->table(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr);
+    QVERIFY2(copied->text().startsWith(
+                 QStringLiteral("\tHULL 2\tHULL 5\nName\tHULL 2\tHULL 5\nHull\t2\t5\n"
+                                "Mass\t\u25bc 6002\t\u25b2 6005\n")),
+             qPrintable(copied->text()));
+    QVERIFY(copied->hasHtml());
+}
+
+void CopyTest::searchKeys() {
+    const auto window = OpenActive();
+    QVERIFY(window);
+    window->table()->setFocus();
+    QTest::keyClick(window->table(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(window->search()->hasFocus());
+    QTest::keyClicks(window->search(), QStringLiteral("hull 7"));
+    QCOMPARE(window->count()->text(), QStringLiteral("11 of 105 hulls")); // 7 and 70-79
+    QTest::keyClick(window->search(), Qt::Key_Escape);
+    QCOMPARE(window->search()->text(), QString());
+    QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
+}
+
+QTEST_MAIN(CopyTest)
+#include "copy_test.moc"

@@ -1,0 +1,278 @@
+// Hullfinder's table without a window: the model over every hull's card of a
+// game folder written for the test, and the rows the sorting and filtering
+// proxy keeps, compared with hull numbers worked out by hand from that
+// folder.
+
+#include "hullfinder/hull_catalogue.h"
+#include "hullfinder/hull_filter_proxy.h"
+#include "hullfinder/hull_list_model.h"
+
+#include "game_folder.h"
+
+#include <QHeaderView>
+#include <QSet>
+#include <QTableView>
+#include <QTest>
+
+Q_DECLARE_METATYPE(hullfinder::HullFilter)
+Q_DECLARE_METATYPE(hullfinder::Column)
+
+namespace {
+
+using hullfinder::Column;
+using hullfinder::HullFilter;
+using hullfinder::HullListModel;
+
+// The standard game, except: tech level 2 + n % 8 (so from 2 to 9), hull 5
+// named "VéLKAR" in the file's code page, hull 60 "Velkar II", hull 50 the
+// lightest (mass 100) and hull 10 the heaviest (10000, which sorts first as
+// text); hulls 70 and 71 share picture 270.
+std::vector<fixture::Hull> TestHulls() {
+    std::vector<fixture::Hull> hulls;
+    for (int n = 1; n <= 105; ++n) {
+        fixture::Hull hull = fixture::StandardHull(n);
+        hull.techLevel = static_cast<std::int16_t>(2 + n % 8);
+        hulls.push_back(hull);
+    }
+    hulls[4].name = "V\xe9LKAR";
+    hulls[59].name = "Velkar II";
+    hulls[49].mass = 100;
+    hulls[9].mass = 10000;
+    hulls[70].picture = 270;
+    return hulls;
+}
+
+// The hull numbers of the proxy's rows, in order.
+QList<int> HullsOnShow(const QAbstractItemModel& shown) {
+    QList<int> hulls;
+    for (int row = 0; row < shown.rowCount(); ++row) {
+        hulls << shown.index(row, 0).data(HullListModel::kHullRole).toInt();
+    }
+    return hulls;
+}
+
+QList<int> Range(int first, int last) {
+    QList<int> numbers;
+    for (int n = first; n <= last; ++n) {
+        numbers << n;
+    }
+    return numbers;
+}
+
+} // namespace
+
+class ModelTest : public QObject {
+    Q_OBJECT
+
+    fixture::GameFolder game_;
+    std::vector<shipcard::CardContent> cards_;
+
+private slots:
+    void initTestCase();
+    void cellsShowTheCard_data();
+    void cellsShowTheCard();
+    void firstOrderIsByHullNumber();
+    void numbersSortAsNumbers();
+    void filtersKeepTheRightRows_data();
+    void filtersKeepTheRightRows();
+    void techLevelsOfTheFile();
+    void picturesDecodedOnlyWhenAsked();
+    void viewDecodesOnlyTheRowsInView();
+};
+
+void ModelTest::initTestCase() {
+    game_.writeStandardGame();
+    game_.writeHulls(TestHulls());
+    cards_ = hullfinder::ReadCatalogue(game_.dataDir()).cards;
+    QCOMPARE(cards_.size(), std::size_t{105});
+}
+
+void ModelTest::cellsShowTheCard_data() {
+    QTest::addColumn<int>("hull");
+    QTest::addColumn<Column>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hull number") << 34 << Column::Hull << "34";
+    QTest::newRow("name, blanks trimmed") << 34 << Column::Name << "HULL 34";
+    QTest::newRow("name from the code page") << 5 << Column::Name << QStringLiteral("V\u00e9LKAR");
+    QTest::newRow("mass") << 34 << Column::Mass << "6034";
+    QTest::newRow("cargo") << 34 << Column::Cargo << "7034";
+    QTest::newRow("fuel") << 34 << Column::Fuel << "4034";
+    QTest::newRow("engines") << 34 << Column::Engines << "5";
+    QTest::newRow("tech") << 34 << Column::Tech << "4";
+    QTest::newRow("crew") << 34 << Column::Crew << "5034";
+    QTest::newRow("cost") << 34 << Column::Cost << "8034";
+    QTest::newRow("duranium") << 34 << Column::Duranium << "2034";
+    QTest::newRow("tritanium") << 34 << Column::Tritanium << "1034";
+    QTest::newRow("molybdenum") << 34 << Column::Molybdenum << "3034";
+    QTest::newRow("beams") << 34 << Column::Beams << "4";
+    QTest::newRow("tubes") << 34 << Column::Tubes << "2";
+    QTest::newRow("bays") << 33 << Column::Bays << "5";
+    QTest::newRow("cloak") << 33 << Column::Cloak << "yes";
+    QTest::newRow("no cloak") << 34 << Column::Cloak << "";
+    QTest::newRow("special on one line")
+        << 96 << Column::Special
+        << "Ship has a Bio-Scanner  Ship has a Ram Scoop which will "
+           "produce 2 KT of Neutronium per light year traveled by "
+           "the starship. ";
+    QTest::newRow("one builder") << 34 << Column::Builders << "Race 4";
+    QTest::newRow("two builders") << 95 << Column::Builders << "Race 10, Race 11";
+    QTest::newRow("no builder: slot 3 is empty") << 23 << Column::Builders << "";
+}
+
+void ModelTest::cellsShowTheCard() {
+    QFETCH(int, hull);
+    QFETCH(Column, column);
+    QFETCH(QString, text);
+    HullListModel model({});
+    model.setCards(cards_);
+    QCOMPARE(model.rowCount(), 105);
+    QCOMPARE(model.columnCount(), 18);
+    const QModelIndex cell = model.index(model.rowOfHull(hull), static_cast<int>(column));
+    QCOMPARE(cell.data().toString(), text);
+}
+
+void ModelTest::firstOrderIsByHullNumber() {
+    HullListModel model({});
+    std::vector<shipcard::CardContent> reversed(cards_.rbegin(), cards_.rend());
+    model.setCards(reversed);
+    hullfinder::HullFilterProxy shown(&model);
+    QCOMPARE(HullsOnShow(shown), Range(1, 105));
+}
+
+void ModelTest::numbersSortAsNumbers() {
+    HullListModel model({});
+    model.setCards(cards_);
+    hullfinder::HullFilterProxy shown(&model);
+    shown.sort(static_cast<int>(Column::Mass), Qt::AscendingOrder);
+    const QList<int> ascending = HullsOnShow(shown);
+    QCOMPARE(ascending.mid(0, 3), (QList<int>{50, 1, 2}));
+    QCOMPARE(ascending.mid(102), (QList<int>{104, 105, 10}));
+    shown.sort(static_cast<int>(Column::Mass), Qt::DescendingOrder);
+    const QList<int> descending = HullsOnShow(shown);
+    QCOMPARE(descending.mid(0, 3), (QList<int>{10, 105, 104}));
+    QCOMPARE(descending.last(), 50);
+    // Cost is 8000 + n: "8100" after "8099", not between "810" and "811".
+    shown.sort(static_cast<int>(Column::Cost), Qt::AscendingOrder);
+    QCOMPARE(HullsOnShow(shown), Range(1, 105));
+}
+
+void ModelTest::filtersKeepTheRightRows_data() {
+    QTest::addColumn<HullFilter>("filter");
+    QTest::addColumn<QList<int>>("hulls");
+
+    const auto search = [](const char* text) {
+        HullFilter filter;
+        filter.search = QString::fromUtf8(text);
+        return filter;
+    };
+    QTest::newRow("every hull") << HullFilter{} << Range(1, 105);
+    QTest::newRow("velkar: accents and case") << search("velkar") << QList<int>{5, 60};
+    QTest::newRow("VÉLKAR with the accent") << search("V\xc3\x89LKAR") << QList<int>{5, 60};
+    QTest::newRow("note: bio-scanner") << search("bio-scanner") << QList<int>{9, 84, 96};
+    QTest::newRow("note: convert") << search("CONVERT") << QList<int>{97, 104, 105};
+    QTest::newRow("nothing") << search("no such hull") << QList<int>{};
+
+    HullFilter race3;
+    race3.race = 3;
+    QTest::newRow("race 3") << race3 << QList<int>{21, 22, 24, 25, 26, 27, 28, 29, 30};
+    HullFilter race11 = search("convert");
+    race11.race = 11;
+    QTest::newRow("race 11 and convert") << race11 << QList<int>{97, 104, 105};
+    race11.race = 1;
+    QTest::newRow("race 1 and convert") << race11 << QList<int>{};
+
+    HullFilter cloak;
+    cloak.cloakOnly = true;
+    QTest::newRow("cloak only") << cloak << QList<int>{21, 22, 25, 26, 27, 28, 29, 31, 32,
+                                                       33, 36, 38, 43, 44, 45, 46, 47};
+
+    // Tech 2 + n % 8: level 2 for 8, 16, ... 104, level 3 for 1, 9, ... 105.
+    HullFilter tech2;
+    tech2.techUpTo = 2;
+    QList<int> eights;
+    for (int n = 8; n <= 105; n += 8) {
+        eights << n;
+    }
+    QTest::newRow("tech up to 2") << tech2 << eights;
+
+    HullFilter together;
+    together.race = 3;
+    together.cloakOnly = true;
+    together.techUpTo = 5;
+    QTest::newRow("race 3, cloak, tech up to 5") << together << QList<int>{25, 26, 27};
+    together.search = QStringLiteral("hull 2");
+    QTest::newRow("and hull 2 in the name") << together << QList<int>{25, 26, 27};
+    together.search = QStringLiteral("hull 26");
+    QTest::newRow("and hull 26 in the name") << together << QList<int>{26};
+}
+
+void ModelTest::filtersKeepTheRightRows() {
+    QFETCH(HullFilter, filter);
+    QFETCH(QList<int>, hulls);
+    HullListModel model({});
+    model.setCards(cards_);
+    hullfinder::HullFilterProxy shown(&model);
+    shown.setFilter(filter);
+    QCOMPARE(HullsOnShow(shown), hulls);
+    // Sorted the other way, the same rows.
+    shown.sort(static_cast<int>(Column::Hull), Qt::DescendingOrder);
+    QList<int> reversed(hulls.rbegin(), hulls.rend());
+    QCOMPARE(HullsOnShow(shown), reversed);
+}
+
+void ModelTest::techLevelsOfTheFile() {
+    QCOMPARE(hullfinder::TechLevelsOf(cards_), (hullfinder::TechRange{2, 9}));
+}
+
+void ModelTest::picturesDecodedOnlyWhenAsked() {
+    QList<int> decoded;
+    HullListModel model([&decoded](std::int16_t picture) {
+        decoded << picture;
+        QPixmap full(60, 48);
+        full.fill(Qt::red);
+        return full;
+    });
+    model.setCards(cards_);
+    QVERIFY(decoded.isEmpty());
+    const int name = static_cast<int>(Column::Name);
+    const QVariant first = model.index(model.rowOfHull(70), name).data(Qt::DecorationRole);
+    QCOMPARE(first.value<QPixmap>().height(), HullListModel::kThumbnailHeight);
+    model.index(model.rowOfHull(71), name).data(Qt::DecorationRole); // the same picture
+    model.index(model.rowOfHull(70), name).data(Qt::DecorationRole);
+    QVERIFY(!model.index(model.rowOfHull(3), static_cast<int>(Column::Mass))
+                 .data(Qt::DecorationRole)
+                 .isValid());
+    QCOMPARE(decoded, (QList<int>{270}));
+    // New cards: pictures decoded afresh.
+    model.setCards(cards_);
+    model.index(model.rowOfHull(70), name).data(Qt::DecorationRole);
+    QCOMPARE(decoded, (QList<int>{270, 270}));
+}
+
+void ModelTest::viewDecodesOnlyTheRowsInView() {
+    QSet<int> decoded;
+    HullListModel model([&decoded](std::int16_t picture) {
+        decoded << picture;
+        QPixmap full(40, 30);
+        full.fill(Qt::blue);
+        return full;
+    });
+    model.setCards(cards_);
+    QTableView view;
+    view.setModel(&model);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.verticalHeader()->setDefaultSectionSize(24);
+    view.resize(600, 10 * 24);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The first rows, no more than a screenful: pictures 201 on.
+    QVERIFY(decoded.contains(201));
+    QVERIFY2(decoded.size() <= 12, qPrintable(QString::number(decoded.size())));
+    QVERIFY(!decoded.contains(303));
+    view.scrollToBottom();
+    QTRY_VERIFY(decoded.contains(303)); // hull 103, near the end
+    QVERIFY(!decoded.contains(250));
+}
+
+QTEST_MAIN(ModelTest)
+#include "model_test.moc"

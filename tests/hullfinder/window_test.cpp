@@ -1,0 +1,200 @@
+// Hullfinder's window over a game folder: its title and size, the count of
+// hulls on show as the filters change, and the card beside the table, which
+// follows the current row and is painted pixel for pixel as Hullcard paints
+// the same hull.
+
+#include "HULLCARD/frmHullcard.h"
+#include "formkit/failure.h"
+#include "formkit/look.h"
+#include "hullfinder/hull_filter_proxy.h"
+#include "hullfinder/hull_list_model.h"
+#include "hullfinder/hullfinder_window.h"
+
+#include "game_folder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The row of a hull among those on show, or -1.
+int ShownRowOf(const hullfinder::HullfinderWindow& window, int hull) {
+    const QAbstractItemModel* shown = window.table()->model();
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        if (shown->index(row, 0).data(hullfinder::HullListModel::kHullRole).toInt() == hull) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    fixture::GameFolder game_;
+
+    std::unique_ptr<hullfinder::HullfinderWindow> Open() {
+        auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
+        window->Form_Load();
+        window->show();
+        return window;
+    }
+
+private slots:
+    void initTestCase();
+    void titleAndSize();
+    void countFollowsTheFilters();
+    void cardFollowsTheCurrentRow();
+    void cardIsPaintedAsHullcardPaintsIt_data();
+    void cardIsPaintedAsHullcardPaintsIt();
+    void raceChoiceAndTechRange();
+    void desktopPaletteAndFontButABlackCard();
+    void everyColumnBesideTheCardOnA1366Screen();
+};
+
+void WindowTest::initTestCase() {
+    formkit::InstallFontSubstitutes();
+    game_.writeStandardGame("bmp");
+}
+
+void WindowTest::titleAndSize() {
+    const auto window = Open();
+    const std::string folder = game_.folder();
+    const QString name = QString::fromStdString(folder.substr(folder.rfind('/') + 1));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Hullfinder \u2013 ") + name);
+    QCOMPARE(hullfinder::WindowTitleOf("/games/My Game/"),
+             QStringLiteral("Hullfinder \u2013 My Game"));
+    // Resizable, and small enough for a 1366 by 768 screen.
+    QVERIFY(window->minimumWidth() <= 1366 && window->minimumHeight() <= 768);
+    QVERIFY(window->maximumWidth() > 1366);
+    QVERIFY(window->width() <= 1366 && window->height() <= 768);
+    // The desktop's own look: the window is not painted black.
+    QCOMPARE(window->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Window));
+}
+
+void WindowTest::countFollowsTheFilters() {
+    const auto window = Open();
+    QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
+    QTest::keyClicks(window->search(), QStringLiteral("hull 1"));
+    // HULL 1, 10-19 and 100-105.
+    QCOMPARE(window->count()->text(), QStringLiteral("17 of 105 hulls"));
+    window->race()->setCurrentIndex(2); // race 2 builds 11, 12, 14-20: of them 11, 12, 14-19
+    QCOMPARE(window->count()->text(), QStringLiteral("8 of 105 hulls"));
+    window->search()->clear();
+    window->cloakOnly()->setChecked(true); // none of race 2's is cloaking
+    QCOMPARE(window->count()->text(), QStringLiteral("0 of 105 hulls"));
+    QVERIFY(window->card().imgShip->isHidden());
+    QCOMPARE(window->card().lblHull->text(), QString());
+}
+
+void WindowTest::cardFollowsTheCurrentRow() {
+    const auto window = Open();
+    QCOMPARE(window->currentHull(), 1);
+    QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 1"));
+    window->table()->setFocus();
+    QTest::keyClick(window->table(), Qt::Key_Down);
+    QTest::keyClick(window->table(), Qt::Key_Down);
+    QCOMPARE(window->currentHull(), 3);
+    QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 3"));
+    QCOMPARE(window->card().lblMass->text(), QStringLiteral("6003"));
+    // Sorted the other way round, the first row is hull 105.
+    window->table()->sortByColumn(0, Qt::DescendingOrder);
+    window->table()->setCurrentIndex(window->table()->model()->index(0, 0));
+    QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 105"));
+}
+
+void WindowTest::cardIsPaintedAsHullcardPaintsIt_data() {
+    QTest::addColumn<int>("hull");
+    QTest::newRow("hull 1") << 1;
+    QTest::newRow("cloaking, with bays: 33") << 33;
+    QTest::newRow("long note: 44") << 44;
+    QTest::newRow("picture 153: 105") << 105;
+}
+
+void WindowTest::cardIsPaintedAsHullcardPaintsIt() {
+    QFETCH(int, hull);
+    hullcard::frmHullcard hullcard(game_.folder(), std::to_string(hull));
+    hullcard.Form_Load();
+    QVERIFY(!formkit::HasFailed());
+    hullcard.show();
+    // Hullcard's close button stands in the card's corner, over no element of it.
+    hullcard.findChild<QPushButton*>(QStringLiteral("cmdAction(0)"))->hide();
+
+    const auto window = Open();
+    window->table()->setCurrentIndex(window->table()->model()->index(ShownRowOf(*window, hull), 3));
+    QCOMPARE(window->currentHull(), hull);
+
+    const QImage expected = hullcard.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted =
+        window->cardArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(painted.size(), expected.size());
+    QCOMPARE(painted, expected);
+}
+
+void WindowTest::raceChoiceAndTechRange() {
+    const auto window = Open();
+    QCOMPARE(window->race()->count(), 12);
+    QCOMPARE(window->race()->itemText(0), QStringLiteral("Every race"));
+    QCOMPARE(window->race()->itemText(11), QStringLiteral("Race 11"));
+    // Standard tech levels n % 10 + 1: from 1 to 10, the highest at start.
+    QCOMPARE(window->techUpTo()->minimum(), 1);
+    QCOMPARE(window->techUpTo()->maximum(), 10);
+    QCOMPARE(window->techUpTo()->value(), 10);
+}
+
+void WindowTest::desktopPaletteAndFontButABlackCard() {
+    const QPalette before = QApplication::palette();
+    const QFont fontBefore = QApplication::font();
+    QPalette dark(QColor(40, 44, 52), QColor(30, 30, 30));
+    QApplication::setPalette(dark);
+    QFont large = fontBefore;
+    large.setPointSizeF(fontBefore.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    {
+        const auto window = Open();
+        QCOMPARE(window->palette().color(QPalette::Window), dark.color(QPalette::Window));
+        QCOMPARE(window->search()->font().pointSizeF(), large.pointSizeF());
+        QCOMPARE(window->table()->font().pointSizeF(), large.pointSizeF());
+        // The card keeps the game's black and its own fonts.
+        QCOMPARE(window->cardArea()->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(window->card().lblMass->font(), formkit::FontOf(formkit::Face::Serif));
+    }
+    QApplication::setPalette(before);
+    QApplication::setFont(fontBefore);
+}
+
+void WindowTest::everyColumnBesideTheCardOnA1366Screen() {
+    // The screen here is smaller; the window at the size it takes on a 1366
+    // by 768 screen, less a panel.
+    auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
+    window->Form_Load();
+    window->resize(1366, 720);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    int columns = 0;
+    for (int column = 0; column < window->table()->model()->columnCount(); ++column) {
+        columns += window->table()->columnWidth(column);
+    }
+    QVERIFY2(columns <= window->table()->viewport()->width(),
+             qPrintable(
+                 QStringLiteral("%1 > %2").arg(columns).arg(window->table()->viewport()->width())));
+    const QRect card(window->cardArea()->mapTo(window.get(), QPoint(0, 0)),
+                     window->cardArea()->size());
+    QVERIFY(window->rect().contains(card));
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
