@@ -1,6 +1,7 @@
 #include "hullfinder/comparison.h"
 
 #include "hullfinder/hull_columns.h"
+#include "shipcard/card_text.h"
 #include "shipcard/hull_rules.h"
 
 #include <algorithm>
@@ -82,7 +83,8 @@ Comparison Compare(const std::vector<shipcard::CardContent>& cards) {
     rows.push_back(TextRow("Cloak", cards, [](const auto& card) {
         return card.cloak ? QStringLiteral("yes") : QString();
     }));
-    rows.push_back(TextRow("Special", cards, [](const auto& card) { return OneLine(card.note); }));
+    rows.push_back(TextRow("Special", cards,
+                           [](const auto& card) { return shipcard::NoteOnOneLine(card.note); }));
     rows.push_back(TextRow("Builders", cards, [](const auto& card) { return Builders(card); }));
     return comparison;
 }

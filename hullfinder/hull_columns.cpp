@@ -1,6 +1,7 @@
 #include "hullfinder/hull_columns.h"
 
 #include "hullfinder/hull_filter.h"
+#include "shipcard/card_text.h"
 #include "shipcard/hull_rules.h"
 
 #include <QStringList>
@@ -60,18 +61,6 @@ bool IsNumberColumn(Column column) {
            column != Column::Builders;
 }
 
-QString OneLine(const QString& text) {
-    QString line;
-    line.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            continue;
-        }
-        line.append(text[i] == u'\r' || text[i] == u'\n' ? QChar(u' ') : text[i]);
-    }
-    return line;
-}
-
 QString Builders(const shipcard::CardContent& card) {
     QStringList names;
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
@@ -92,7 +81,7 @@ QString CellText(const shipcard::CardContent& card, Column column) {
     case Column::Cloak:
         return card.cloak ? QStringLiteral("yes") : QString();
     case Column::Special:
-        return OneLine(card.note);
+        return shipcard::NoteOnOneLine(card.note);
     case Column::Builders:
         return Builders(card);
     default:

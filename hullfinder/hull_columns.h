@@ -54,7 +54,4 @@ QVariant SortValue(const shipcard::CardContent& card, Column column);
 // The names of the races that can build the hull, in race order.
 QString Builders(const shipcard::CardContent& card);
 
-// A note's lines joined by one blank each (a CR LF pair is one break).
-QString OneLine(const QString& text);
-
 } // namespace hullfinder

@@ -103,4 +103,16 @@ CellTable CardAsTable(const CardContent& card) {
     return table;
 }
 
+QString NoteOnOneLine(const QString& text) {
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            continue;
+        }
+        line.append(text[i] == u'\r' || text[i] == u'\n' ? QChar(u' ') : text[i]);
+    }
+    return line;
+}
+
 } // namespace shipcard

@@ -18,4 +18,8 @@ QString CardAsText(const CardContent& card);
 // No rows for a card that shows no hull.
 CellTable CardAsTable(const CardContent& card);
 
+// A note's lines joined by one blank each (a CR LF pair is one break), for
+// a table's one cell.
+QString NoteOnOneLine(const QString& note);
+
 } // namespace shipcard

@@ -1,5 +1,7 @@
 #include "shipcard/hull_sheet.h"
 
+#include "shipcard/card_text.h"
+
 namespace shipcard {
 
 namespace {
@@ -12,19 +14,6 @@ const QStringList kHeadings = {
     QStringLiteral("Molybdenum"), QStringLiteral("Beams"),    QStringLiteral("Tubes"),
     QStringLiteral("Bays"),       QStringLiteral("Cloak"),    QStringLiteral("Special"),
 };
-
-// A note's lines joined by one blank each; a CR LF pair counts as one break.
-QString OneLine(const QString& text) {
-    QString line;
-    line.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            continue;
-        }
-        line.append(text[i] == u'\r' || text[i] == u'\n' ? QChar(u' ') : text[i]);
-    }
-    return line;
-}
 
 Cell Yes(bool yes) {
     return Cell::Text(yes ? QStringLiteral("yes") : QString());
@@ -39,7 +28,7 @@ CellRow Row(const CardContent& card) {
         row.push_back(Cell::Number(count));
     }
     row.push_back(Yes(card.cloak));
-    row.push_back(Cell::Text(OneLine(card.note)));
+    row.push_back(Cell::Text(NoteOnOneLine(card.note)));
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
         row.push_back(Yes(card.races[static_cast<std::size_t>(race)].canBuild));
     }
