@@ -196,8 +196,19 @@ void HullfinderWindow::buildControls() {
     filters->addStretch(1);
     filters->addWidget(compare_);
 
+    pictureFailure_ = new QLabel(this);
+    pictureFailure_->setObjectName(QStringLiteral("pictureFailure"));
+    pictureFailure_->setAccessibleName(QStringLiteral("Picture not shown"));
+    pictureFailure_->setWordWrap(true);
+    pictureFailure_->setTextFormat(Qt::PlainText);
+    pictureFailure_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                             Qt::TextSelectableByKeyboard);
+    pictureFailure_->setFixedWidth(cardArea_->width());
+    pictureFailure_->hide();
+
     auto* cardColumn = new QVBoxLayout;
     cardColumn->addWidget(cardArea_);
+    cardColumn->addWidget(pictureFailure_);
     cardColumn->addStretch(1);
 
     auto* body = new QHBoxLayout;
@@ -538,6 +549,8 @@ void HullfinderWindow::showCount() {
 void HullfinderWindow::showCurrentCard() {
     const int hull = currentHull();
     const int row = model_->rowOfHull(hull);
+    pictureFailure_->hide();
+    pictureFailure_->clear();
     if (row < 0) {
         shipcard::PaintCard(card_, shipcard::EmptyCard(raceNames_));
         return;
@@ -547,8 +560,12 @@ void HullfinderWindow::showCurrentCard() {
     try {
         shipcard::ShowCardPicture(
             card_, shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, card.picture)));
-    } catch (const gamedata::GameDataError&) {
-        // The card stands without its picture; the table shows none either.
+    } catch (const gamedata::GameDataError& error) {
+        // The card stands without its picture, and says why beneath; the
+        // table stays usable, so this ends nothing.
+        pictureFailure_->setText(QStringLiteral("No picture on this card: ") +
+                                 formkit::ReportText(error.what()));
+        pictureFailure_->show();
     }
 }
 

@@ -45,6 +45,8 @@ public:
     // until a reload succeeds.
     void reload();
     QLabel* failureBar() const { return failureBar_; }
+    // Under the card: why the current hull's picture is not on it, if so.
+    QLabel* pictureFailure() const { return pictureFailure_; }
 
     // The filters as the controls are set.
     HullFilter filterShown() const;
@@ -101,6 +103,7 @@ private:
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* reloadSoon_ = nullptr;
     QLabel* failureBar_ = nullptr;
+    QLabel* pictureFailure_ = nullptr;
     QLineEdit* search_ = nullptr;
     QComboBox* race_ = nullptr;
     QCheckBox* cloakOnly_ = nullptr;

@@ -57,6 +57,8 @@ private slots:
     void titleAndSize();
     void countFollowsTheFilters();
     void cardFollowsTheCurrentRow();
+    void pictureThatCannotBeShownIsNamedUnderTheCard_data();
+    void pictureThatCannotBeShownIsNamedUnderTheCard();
     void cardIsPaintedAsHullcardPaintsIt_data();
     void cardIsPaintedAsHullcardPaintsIt();
     void raceChoiceAndTechRange();
@@ -114,6 +116,48 @@ void WindowTest::cardFollowsTheCurrentRow() {
     window->table()->sortByColumn(0, Qt::DescendingOrder);
     window->table()->setCurrentIndex(window->table()->model()->index(0, 0));
     QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 105"));
+}
+
+void WindowTest::pictureThatCannotBeShownIsNamedUnderTheCard_data() {
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("file not found");
+    QTest::newRow("not a picture") << QByteArray("GIF89a and then some text")
+                                   << QStringLiteral("is not a BMP picture, or a damaged one");
+}
+
+// Hull 3's picture is KAV203.BMP. Without it the card stands without a
+// picture and says which file and why, beneath; the next hull's card clears
+// that, and nothing ends: the table stays usable.
+void WindowTest::pictureThatCannotBeShownIsNamedUnderTheCard() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, cause);
+    fixture::GameFolder game;
+    game.writeStandardGame("bmp");
+    game.remove("bmp/KAV203.BMP");
+    if (!bytes.isEmpty()) {
+        game.write("bmp/KAV203.BMP",
+                   std::vector<std::byte>(reinterpret_cast<const std::byte*>(bytes.constData()),
+                                          reinterpret_cast<const std::byte*>(bytes.constData()) +
+                                              bytes.size()));
+    }
+    hullfinder::HullfinderWindow window(game.folder());
+    window.Form_Load();
+    window.show();
+    QVERIFY(!window.pictureFailure()->isVisible());
+
+    window.table()->setCurrentIndex(window.table()->model()->index(ShownRowOf(window, 3), 0));
+    QCOMPARE(window.card().lblHull->text().trimmed(), QStringLiteral("HULL 3"));
+    QVERIFY(window.pictureFailure()->isVisible());
+    QCOMPARE(window.pictureFailure()->text(), QStringLiteral("No picture on this card: ") +
+                                                  QString::fromStdString(game.folder()) +
+                                                  QStringLiteral("/bmp/KAV203.BMP: ") + cause);
+    QCOMPARE(window.pictureFailure()->textFormat(), Qt::PlainText);
+    QVERIFY(!formkit::HasFailed());
+
+    window.table()->setCurrentIndex(window.table()->model()->index(ShownRowOf(window, 4), 0));
+    QVERIFY(!window.pictureFailure()->isVisible());
+    QVERIFY(window.pictureFailure()->text().isEmpty());
 }
 
 void WindowTest::cardIsPaintedAsHullcardPaintsIt_data() {
