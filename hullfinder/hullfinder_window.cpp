@@ -110,6 +110,8 @@ void HullfinderWindow::showEvent(QShowEvent* event) {
     }
 }
 
+// For the table and the comparison: a picture that cannot be read is left
+// out there, and named under the card when its hull is shown.
 QPixmap HullfinderWindow::pictureOf(std::int16_t picture) const {
     try {
         return shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, picture));
