@@ -18,11 +18,7 @@ Game::Game(std::string subfolder)
         root_.writeStandardGame();
         return;
     }
-    std::vector<fixture::Hull> hulls;
-    for (int n = 1; n <= 105; ++n) {
-        hulls.push_back(fixture::StandardHull(n));
-    }
-    write("HULLSPEC.DAT", fixture::HullFileBytes(hulls));
+    write("HULLSPEC.DAT", fixture::HullFileBytes(fixture::StandardHulls()));
     write("TRUEHULL.DAT", fixture::RaceSlotsBytes(fixture::StandardRaceSlots()));
     write("RACE.NM", fixture::RaceNamesBytes(fixture::StandardRaceNames()));
     for (const int n : fixture::StandardPictureNumbers()) {

@@ -121,10 +121,7 @@ std::string InCase(const std::string& file, NameCase nameCase) {
 // folder holds turn files and pictures of its own.
 void WriteGameAmongOthers(const fixture::GameFolder& game, NameCase nameCase, int others) {
     const auto name = [nameCase](const std::string& file) { return InCase(file, nameCase); };
-    std::vector<fixture::Hull> hulls;
-    for (int n = 1; n <= 105; ++n) {
-        hulls.push_back(fixture::StandardHull(n));
-    }
+    std::vector<fixture::Hull> hulls = fixture::StandardHulls();
     game.write(name("HULLSPEC.DAT"), fixture::HullFileBytes(hulls));
     game.write(name("TRUEHULL.DAT"), fixture::RaceSlotsBytes(fixture::StandardRaceSlots()));
     game.write(name("RACE.NM"), fixture::RaceNamesBytes(fixture::StandardRaceNames()));

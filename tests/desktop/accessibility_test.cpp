@@ -179,13 +179,7 @@ void AccessibilityTest::markupNamesAsWritten() {
 
     fixture::GameFolder game;
     game.writeStandardGame();
-    std::vector<fixture::Hull> hulls;
-    for (int n = 1; n <= 105; ++n) {
-        hulls.push_back(fixture::StandardHull(n));
-    }
-    hulls[0].name = "<b>RAVEN</b>";
-    hulls[44].name = "<h1>R&amp;D</h1>";
-    game.writeHulls(hulls);
+    game.writeHulls(fixture::HullsNamed({{1, "<b>RAVEN</b>"}, {45, "<h1>R&amp;D</h1>"}}));
     fixture::RaceNames names = fixture::StandardRaceNames();
     names.shortNames[0] = "<i>Kin</i>";
     names.shortNames[4] = "<u>Vel</u>";

@@ -239,10 +239,7 @@ void ClipboardTest::shipsCopiesTheHullSheet() {
     QVERIFY(ShowActive(*form));
     form->lstRace->setCurrentRow(raceRow);
     // The table is read afresh: hull 9's mass changed after the start.
-    std::vector<fixture::Hull> hulls;
-    for (int n = 1; n <= 105; ++n) {
-        hulls.push_back(fixture::StandardHull(n));
-    }
+    std::vector<fixture::Hull> hulls = fixture::StandardHulls();
     hulls[8].mass = 1234;
     game.writeHulls(hulls);
     QListWidget* list = desktop::Child<QListWidget>(form.get(), focus);

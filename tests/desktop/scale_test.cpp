@@ -29,10 +29,7 @@ constexpr QRgb kPictureColour = qRgb(200, 40, 90);
 // Long texts as a real game has them: 30-character hull names, 12-character
 // race names, two-digit weapon counts and five-digit figures.
 void WriteLongestTexts(const fixture::GameFolder& game) {
-    std::vector<fixture::Hull> hulls;
-    for (int n = 1; n <= 105; ++n) {
-        hulls.push_back(fixture::StandardHull(n));
-    }
+    std::vector<fixture::Hull> hulls = fixture::StandardHulls();
     for (const int n : {1, 45}) {
         fixture::Hull& hull = hulls[static_cast<std::size_t>(n - 1)];
         hull.name = n == 1 ? "MERIDIAN CLASS STRIKE CRUISERS" : "NOCTURNE CLASS BATTLE CLOAKER";

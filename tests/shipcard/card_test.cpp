@@ -84,10 +84,7 @@ gamedata::RaceHullTable StandardTable() {
 void WriteGame(const fixture::GameFolder& game,
                const std::vector<std::pair<int, fixture::Hull>>& replaced) {
     game.writeStandardGame();
-    std::vector<fixture::Hull> hulls;
-    for (int n = 1; n <= 105; ++n) {
-        hulls.push_back(fixture::StandardHull(n));
-    }
+    std::vector<fixture::Hull> hulls = fixture::StandardHulls();
     for (const auto& [n, hull] : replaced) {
         hulls[static_cast<std::size_t>(n - 1)] = hull;
         game.writePicture("BMP", hull.picture);

@@ -196,14 +196,18 @@ Hull StandardHull(int n) {
     return hull;
 }
 
-std::vector<Hull> HullsNamed(const std::map<int, std::string>& names) {
+std::vector<Hull> StandardHulls() {
     std::vector<Hull> hulls;
     for (int n = 1; n <= 105; ++n) {
         hulls.push_back(StandardHull(n));
-        const auto named = names.find(n);
-        if (named != names.end()) {
-            hulls.back().name = named->second;
-        }
+    }
+    return hulls;
+}
+
+std::vector<Hull> HullsNamed(const std::map<int, std::string>& names) {
+    std::vector<Hull> hulls = StandardHulls();
+    for (const auto& [n, name] : names) {
+        hulls.at(static_cast<std::size_t>(n - 1)).name = name;
     }
     return hulls;
 }
@@ -239,8 +243,8 @@ RaceNames StandardRaceNames() {
 std::vector<int> StandardPictureNumbers() {
     std::set<int> numbers(kRacePictures.begin(), kRacePictures.end());
     numbers.insert({1, 152, 153});
-    for (int n = 1; n <= 105; ++n) {
-        numbers.insert(StandardHull(n).picture);
+    for (const Hull& hull : StandardHulls()) {
+        numbers.insert(hull.picture);
     }
     return {numbers.begin(), numbers.end()};
 }
@@ -256,11 +260,7 @@ void WriteFileBytes(const std::string& path, const std::vector<std::byte>& bytes
 }
 
 void WriteStandardGame(const std::string& dataDir, const std::string& pictureFolder) {
-    std::vector<Hull> hulls;
-    for (int n = 1; n <= 105; ++n) {
-        hulls.push_back(StandardHull(n));
-    }
-    WriteFileBytes(dataDir + "HULLSPEC.DAT", HullFileBytes(hulls));
+    WriteFileBytes(dataDir + "HULLSPEC.DAT", HullFileBytes(StandardHulls()));
     WriteFileBytes(dataDir + "TRUEHULL.DAT", RaceSlotsBytes(StandardRaceSlots()));
     WriteFileBytes(dataDir + "RACE.NM", RaceNamesBytes(StandardRaceNames()));
     for (const int n : StandardPictureNumbers()) {

@@ -77,6 +77,8 @@ std::vector<std::byte> BmpFileBytes(const BmpPicture& picture);
 Hull StandardHull(int n);
 RaceSlots StandardRaceSlots();
 RaceNames StandardRaceNames();
+// The 105 standard hulls, hull n at index n - 1.
+std::vector<Hull> StandardHulls();
 // The 105 standard hulls, those in `names` (hull number to the name's bytes
 // as the hull file holds them) named so instead.
 std::vector<Hull> HullsNamed(const std::map<int, std::string>& names);
