@@ -12,6 +12,7 @@
 #include "hullfinder/hullfinder_window.h"
 
 #include "game_folder.h"
+#include "open_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,17 +32,6 @@ class CopyTest : public QObject {
     Q_OBJECT
 
     fixture::GameFolder game_;
-
-    std::unique_ptr<hullfinder::HullfinderWindow> OpenActive() {
-        auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
-        window->Form_Load();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowActive(window.get())) {
-            return nullptr;
-        }
-        return window;
-    }
 
     // Selects the rows on show at `rows`, the first of them current.
     static void Select(hullfinder::HullfinderWindow& window, const QList<int>& rows) {
@@ -76,7 +66,7 @@ void CopyTest::initTestCase() {
 }
 
 void CopyTest::ctrlCCopiesTheCardAsTextAndPicture() {
-    const auto window = OpenActive();
+    const auto window = OpenActiveWindow(game_.folder());
     QVERIFY(window);
     Select(*window, {33});
     window->table()->setFocus();
@@ -95,7 +85,7 @@ void CopyTest::ctrlCCopiesTheCardAsTextAndPicture() {
 }
 
 void CopyTest::ctrlShiftCCopiesTheRowsOnShow() {
-    const auto window = OpenActive();
+    const auto window = OpenActiveWindow(game_.folder());
     QVERIFY(window);
     window->race()->setCurrentIndex(4); // race 4: hulls 31, 32, 34-40
     window->table()->sortByColumn(0, Qt::DescendingOrder);
@@ -137,7 +127,7 @@ void CopyTest::compareOpensTheChosenHulls_data() {
 void CopyTest::compareOpensTheChosenHulls() {
     QFETCH(QList<int>, rows);
     QFETCH(bool, opens);
-    const auto window = OpenActive();
+    const auto window = OpenActiveWindow(game_.folder());
     QVERIFY(window);
     Select(*window, rows);
     QCOMPARE(window->compareButton()->isEnabled(), opens);
@@ -155,7 +145,7 @@ void CopyTest::compareOpensTheChosenHulls() {
 }
 
 void CopyTest::compareWindowCopiesItsTable() {
-    const auto window = OpenActive();
+    const auto window = OpenActiveWindow(game_.folder());
     QVERIFY(window);
     Select(*window, {1, 4}); // hulls 2 and 5
     window->compareButton()->click();
@@ -179,7 +169,7 @@ void CopyTest::compareWindowCopiesItsTable() {
 }
 
 void CopyTest::searchKeys() {
-    const auto window = OpenActive();
+    const auto window = OpenActiveWindow(game_.folder());
     QVERIFY(window);
     window->table()->setFocus();
     QTest::keyClick(window->table(), Qt::Key_F, Qt::ControlModifier);

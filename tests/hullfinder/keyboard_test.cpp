@@ -6,6 +6,7 @@
 #include "hullfinder/hullfinder_window.h"
 
 #include "game_folder.h"
+#include "open_window.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -46,51 +47,44 @@ void KeyboardTest::initTestCase() {
 }
 
 void KeyboardTest::tabWalksTheControlsInOrder() {
-    hullfinder::HullfinderWindow window(game_.folder());
-    window.Form_Load();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto window = OpenActiveWindow(game_.folder());
+    QVERIFY(window != nullptr);
     // Two rows chosen, so that Compare takes the focus too.
-    QItemSelectionModel* selection = window.table()->selectionModel();
-    selection->select(window.table()->model()->index(1, 0),
+    QItemSelectionModel* selection = window->table()->selectionModel();
+    selection->select(window->table()->model()->index(1, 0),
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    QVERIFY(window.compareButton()->isEnabled());
-    window.search()->setFocus();
-    const QList<QWidget*> order = {window.race(),          window.cloakOnly(), window.techUpTo(),
-                                   window.compareButton(), window.table(),     window.search()};
+    QVERIFY(window->compareButton()->isEnabled());
+    window->search()->setFocus();
+    const QList<QWidget*> order = {window->race(),          window->cloakOnly(), window->techUpTo(),
+                                   window->compareButton(), window->table(),     window->search()};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), window.table());
+    QCOMPARE(QApplication::focusWidget(), window->table());
 }
 
 void KeyboardTest::everyControlHasAName() {
-    hullfinder::HullfinderWindow window(game_.folder());
-    window.Form_Load();
-    window.show();
-    QCOMPARE(AccessibleName(window.table()), QStringLiteral("Hulls"));
-    QCOMPARE(AccessibleName(window.search()), QStringLiteral("Search"));
+    const auto window = OpenWindow(game_.folder());
+    QCOMPARE(AccessibleName(window->table()), QStringLiteral("Hulls"));
+    QCOMPARE(AccessibleName(window->search()), QStringLiteral("Search"));
     // The race choice's name is its choice, as every desktop reads a choice;
     // it is labelled "Race".
-    QAccessibleInterface* race = QAccessible::queryAccessibleInterface(window.race());
+    QAccessibleInterface* race = QAccessible::queryAccessibleInterface(window->race());
     QStringList labels;
     for (const auto& [label, relation] : race->relations(QAccessible::Label)) {
         labels << label->text(QAccessible::Name);
     }
     QCOMPARE(labels, QStringList{QStringLiteral("Race")});
-    QCOMPARE(AccessibleName(window.cloakOnly()), QStringLiteral("Cloaking device only"));
-    QCOMPARE(AccessibleName(window.techUpTo()), QStringLiteral("Tech level up to"));
-    QCOMPARE(AccessibleName(window.compareButton()), QStringLiteral("Compare"));
+    QCOMPARE(AccessibleName(window->cloakOnly()), QStringLiteral("Cloaking device only"));
+    QCOMPARE(AccessibleName(window->techUpTo()), QStringLiteral("Tech level up to"));
+    QCOMPARE(AccessibleName(window->compareButton()), QStringLiteral("Compare"));
 }
 
 void KeyboardTest::tableCellsReadAsShown() {
-    hullfinder::HullfinderWindow window(game_.folder());
-    window.Form_Load();
-    window.show();
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.table());
+    const auto window = OpenWindow(game_.folder());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window->table());
     QVERIFY(accessible != nullptr);
     QAccessibleTableInterface* table = accessible->tableInterface();
     QVERIFY(table != nullptr);

@@ -9,6 +9,7 @@
 #include "hullfinder/hullfinder_window.h"
 
 #include "game_folder.h"
+#include "open_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,14 +27,6 @@ namespace {
 // Generous against a loaded machine: the window reloads a quarter of a
 // second after the last change it is told of.
 constexpr int kGuardMs = 5000;
-
-std::vector<fixture::Hull> StandardHulls() {
-    std::vector<fixture::Hull> hulls;
-    for (int n = 1; n <= 105; ++n) {
-        hulls.push_back(fixture::StandardHull(n));
-    }
-    return hulls;
-}
 
 QString NameOf(const hullfinder::HullfinderWindow& window, int hull) {
     const hullfinder::HullListModel* hulls = window.hulls();
@@ -56,14 +49,12 @@ private slots:
 void ReloadTest::editedHullFileShowsByItself() {
     fixture::GameFolder game;
     game.writeStandardGame("bmp");
-    hullfinder::HullfinderWindow window(game.folder());
-    window.Form_Load();
-    window.show();
-    std::vector<fixture::Hull> hulls = StandardHulls();
+    const auto window = OpenWindow(game.folder());
+    std::vector<fixture::Hull> hulls = fixture::StandardHulls();
     hulls[11].name = "RENAMED TWELVE";
     game.writeHulls(hulls);
-    QTRY_COMPARE_WITH_TIMEOUT(NameOf(window, 12), QStringLiteral("RENAMED TWELVE"), kGuardMs);
-    QVERIFY(window.failureBar()->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(NameOf(*window, 12), QStringLiteral("RENAMED TWELVE"), kGuardMs);
+    QVERIFY(window->failureBar()->isHidden());
 }
 
 void ReloadTest::replacedHullFileShowsByItself() {
@@ -71,78 +62,71 @@ void ReloadTest::replacedHullFileShowsByItself() {
     // twice, so the second change comes to a file watched afresh.
     fixture::GameFolder game;
     game.writeStandardGame("bmp");
-    hullfinder::HullfinderWindow window(game.folder());
-    window.Form_Load();
-    window.show();
+    const auto window = OpenWindow(game.folder());
     for (const char* name : {"NEW TURN ONE", "NEW TURN TWO"}) {
-        std::vector<fixture::Hull> hulls = StandardHulls();
+        std::vector<fixture::Hull> hulls = fixture::StandardHulls();
         hulls[40].name = name;
         game.write("HULLSPEC.NEW", fixture::HullFileBytes(hulls));
         std::filesystem::rename(game.pathOf("HULLSPEC.NEW"), game.pathOf("HULLSPEC.DAT"));
-        QTRY_COMPARE_WITH_TIMEOUT(NameOf(window, 41), QString::fromLatin1(name), kGuardMs);
+        QTRY_COMPARE_WITH_TIMEOUT(NameOf(*window, 41), QString::fromLatin1(name), kGuardMs);
     }
 }
 
 void ReloadTest::f5ReloadsAtOnceKeepingRowsAndFilters() {
     fixture::GameFolder game;
     game.writeStandardGame("bmp");
-    hullfinder::HullfinderWindow window(game.folder());
-    window.Form_Load();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.race()->setCurrentIndex(3); // race 3: 21, 22, 24-30
-    window.search()->setText(QStringLiteral("hull 2"));
-    window.table()->sortByColumn(0, Qt::DescendingOrder);
+    const auto window = OpenActiveWindow(game.folder());
+    QVERIFY(window != nullptr);
+    window->race()->setCurrentIndex(3); // race 3: 21, 22, 24-30
+    window->search()->setText(QStringLiteral("hull 2"));
+    window->table()->sortByColumn(0, Qt::DescendingOrder);
     // Rows on show: 29 28 27 26 25 24 22 21; choose 27 and 25, 25 current.
-    QItemSelectionModel* selection = window.table()->selectionModel();
-    const QAbstractItemModel* shown = window.table()->model();
+    QItemSelectionModel* selection = window->table()->selectionModel();
+    const QAbstractItemModel* shown = window->table()->model();
     selection->select(shown->index(2, 0),
                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     selection->setCurrentIndex(shown->index(4, 0),
                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    QCOMPARE(window.currentHull(), 25);
-    QCOMPARE(window.selectedHulls(), (std::vector<int>{27, 25}));
+    QCOMPARE(window->currentHull(), 25);
+    QCOMPARE(window->selectedHulls(), (std::vector<int>{27, 25}));
 
-    std::vector<fixture::Hull> hulls = StandardHulls();
+    std::vector<fixture::Hull> hulls = fixture::StandardHulls();
     hulls[24].name = "HULL 25 MARK II";
     hulls[24].mass = 1234;
     game.writeHulls(hulls);
-    window.table()->setFocus();
-    QTest::keyClick(window.table(), Qt::Key_F5);
-    QCOMPARE(NameOf(window, 25), QStringLiteral("HULL 25 MARK II"));
-    QCOMPARE(window.card().lblMass->text(), QStringLiteral("1234"));
-    QCOMPARE(window.currentHull(), 25);
-    QCOMPARE(window.selectedHulls(), (std::vector<int>{27, 25}));
-    QCOMPARE(window.race()->currentIndex(), 3);
-    QCOMPARE(window.search()->text(), QStringLiteral("hull 2"));
-    QCOMPARE(window.count()->text(), QStringLiteral("8 of 105 hulls"));
-    QCOMPARE(window.table()->model()->index(0, 0).data().toString(), QStringLiteral("29"));
+    window->table()->setFocus();
+    QTest::keyClick(window->table(), Qt::Key_F5);
+    QCOMPARE(NameOf(*window, 25), QStringLiteral("HULL 25 MARK II"));
+    QCOMPARE(window->card().lblMass->text(), QStringLiteral("1234"));
+    QCOMPARE(window->currentHull(), 25);
+    QCOMPARE(window->selectedHulls(), (std::vector<int>{27, 25}));
+    QCOMPARE(window->race()->currentIndex(), 3);
+    QCOMPARE(window->search()->text(), QStringLiteral("hull 2"));
+    QCOMPARE(window->count()->text(), QStringLiteral("8 of 105 hulls"));
+    QCOMPARE(window->table()->model()->index(0, 0).data().toString(), QStringLiteral("29"));
 }
 
 void ReloadTest::brokenFileKeepsTheLastTableUnderABar() {
     fixture::GameFolder game;
     game.writeStandardGame("bmp");
-    hullfinder::HullfinderWindow window(game.folder());
-    window.Form_Load();
-    window.show();
+    const auto window = OpenWindow(game.folder());
     // Ten records where 105 belong.
-    std::vector<fixture::Hull> hulls = StandardHulls();
+    std::vector<fixture::Hull> hulls = fixture::StandardHulls();
     hulls.resize(10);
     game.writeHulls(hulls);
-    QTRY_VERIFY_WITH_TIMEOUT(window.failureBar()->isVisible(), kGuardMs);
-    const QString bar = window.failureBar()->text();
+    QTRY_VERIFY_WITH_TIMEOUT(window->failureBar()->isVisible(), kGuardMs);
+    const QString bar = window->failureBar()->text();
     QVERIFY2(bar.contains(QString::fromStdString(game.pathOf("HULLSPEC.DAT"))), qPrintable(bar));
     QVERIFY2(bar.contains(QStringLiteral("file too short")), qPrintable(bar));
-    QCOMPARE(window.hulls()->rowCount(), 105);
-    QCOMPARE(NameOf(window, 50), QStringLiteral("HULL 50"));
-    QCOMPARE(window.count()->text(), QStringLiteral("105 of 105 hulls"));
+    QCOMPARE(window->hulls()->rowCount(), 105);
+    QCOMPARE(NameOf(*window, 50), QStringLiteral("HULL 50"));
+    QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
 
-    hulls = StandardHulls();
+    hulls = fixture::StandardHulls();
     hulls[0].name = "GOOD AGAIN";
     game.writeHulls(hulls);
-    QTRY_VERIFY_WITH_TIMEOUT(window.failureBar()->isHidden(), kGuardMs);
-    QCOMPARE(NameOf(window, 1), QStringLiteral("GOOD AGAIN"));
+    QTRY_VERIFY_WITH_TIMEOUT(window->failureBar()->isHidden(), kGuardMs);
+    QCOMPARE(NameOf(*window, 1), QStringLiteral("GOOD AGAIN"));
 }
 
 QTEST_MAIN(ReloadTest)

@@ -11,6 +11,7 @@
 #include "hullfinder/hullfinder_window.h"
 
 #include "game_folder.h"
+#include "open_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,13 +46,6 @@ class WindowTest : public QObject {
 
     fixture::GameFolder game_;
 
-    std::unique_ptr<hullfinder::HullfinderWindow> Open() {
-        auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
-        window->Form_Load();
-        window->show();
-        return window;
-    }
-
 private slots:
     void initTestCase();
     void titleAndSize();
@@ -72,7 +66,7 @@ void WindowTest::initTestCase() {
 }
 
 void WindowTest::titleAndSize() {
-    const auto window = Open();
+    const auto window = OpenWindow(game_.folder());
     const std::string folder = game_.folder();
     const QString name = QString::fromStdString(folder.substr(folder.rfind('/') + 1));
     QCOMPARE(window->windowTitle(), QStringLiteral("Hullfinder \u2013 ") + name);
@@ -88,7 +82,7 @@ void WindowTest::titleAndSize() {
 }
 
 void WindowTest::countFollowsTheFilters() {
-    const auto window = Open();
+    const auto window = OpenWindow(game_.folder());
     QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
     QTest::keyClicks(window->search(), QStringLiteral("hull 1"));
     // HULL 1, 10-19 and 100-105.
@@ -103,7 +97,7 @@ void WindowTest::countFollowsTheFilters() {
 }
 
 void WindowTest::cardFollowsTheCurrentRow() {
-    const auto window = Open();
+    const auto window = OpenWindow(game_.folder());
     QCOMPARE(window->currentHull(), 1);
     QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 1"));
     window->table()->setFocus();
@@ -141,23 +135,21 @@ void WindowTest::pictureThatCannotBeShownIsNamedUnderTheCard() {
                                           reinterpret_cast<const std::byte*>(bytes.constData()) +
                                               bytes.size()));
     }
-    hullfinder::HullfinderWindow window(game.folder());
-    window.Form_Load();
-    window.show();
-    QVERIFY(!window.pictureFailure()->isVisible());
+    const auto window = OpenWindow(game.folder());
+    QVERIFY(!window->pictureFailure()->isVisible());
 
-    window.table()->setCurrentIndex(window.table()->model()->index(ShownRowOf(window, 3), 0));
-    QCOMPARE(window.card().lblHull->text().trimmed(), QStringLiteral("HULL 3"));
-    QVERIFY(window.pictureFailure()->isVisible());
-    QCOMPARE(window.pictureFailure()->text(), QStringLiteral("No picture on this card: ") +
-                                                  QString::fromStdString(game.folder()) +
-                                                  QStringLiteral("/bmp/KAV203.BMP: ") + cause);
-    QCOMPARE(window.pictureFailure()->textFormat(), Qt::PlainText);
+    window->table()->setCurrentIndex(window->table()->model()->index(ShownRowOf(*window, 3), 0));
+    QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 3"));
+    QVERIFY(window->pictureFailure()->isVisible());
+    QCOMPARE(window->pictureFailure()->text(), QStringLiteral("No picture on this card: ") +
+                                                   QString::fromStdString(game.folder()) +
+                                                   QStringLiteral("/bmp/KAV203.BMP: ") + cause);
+    QCOMPARE(window->pictureFailure()->textFormat(), Qt::PlainText);
     QVERIFY(!formkit::HasFailed());
 
-    window.table()->setCurrentIndex(window.table()->model()->index(ShownRowOf(window, 4), 0));
-    QVERIFY(!window.pictureFailure()->isVisible());
-    QVERIFY(window.pictureFailure()->text().isEmpty());
+    window->table()->setCurrentIndex(window->table()->model()->index(ShownRowOf(*window, 4), 0));
+    QVERIFY(!window->pictureFailure()->isVisible());
+    QVERIFY(window->pictureFailure()->text().isEmpty());
 }
 
 void WindowTest::cardIsPaintedAsHullcardPaintsIt_data() {
@@ -177,7 +169,7 @@ void WindowTest::cardIsPaintedAsHullcardPaintsIt() {
     // Hullcard's close button stands in the card's corner, over no element of it.
     hullcard.findChild<QPushButton*>(QStringLiteral("cmdAction(0)"))->hide();
 
-    const auto window = Open();
+    const auto window = OpenWindow(game_.folder());
     window->table()->setCurrentIndex(window->table()->model()->index(ShownRowOf(*window, hull), 3));
     QCOMPARE(window->currentHull(), hull);
 
@@ -189,7 +181,7 @@ void WindowTest::cardIsPaintedAsHullcardPaintsIt() {
 }
 
 void WindowTest::raceChoiceAndTechRange() {
-    const auto window = Open();
+    const auto window = OpenWindow(game_.folder());
     QCOMPARE(window->race()->count(), 12);
     QCOMPARE(window->race()->itemText(0), QStringLiteral("Every race"));
     QCOMPARE(window->race()->itemText(11), QStringLiteral("Race 11"));
@@ -208,7 +200,7 @@ void WindowTest::desktopPaletteAndFontButABlackCard() {
     large.setPointSizeF(fontBefore.pointSizeF() * 1.5);
     QApplication::setFont(large);
     {
-        const auto window = Open();
+        const auto window = OpenWindow(game_.folder());
         QCOMPARE(window->palette().color(QPalette::Window), dark.color(QPalette::Window));
         QCOMPARE(window->search()->font().pointSizeF(), large.pointSizeF());
         QCOMPARE(window->table()->font().pointSizeF(), large.pointSizeF());
