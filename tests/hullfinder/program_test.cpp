@@ -4,6 +4,7 @@
 // --version and --help answer on standard output.
 
 #include "game_folder.h"
+#include "process_result.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,12 +15,7 @@ namespace {
 
 constexpr int kGuardMs = 20000; // against a hang only
 
-struct Result {
-    bool ended = false;
-    int status = -1;
-    QByteArray output;
-    QByteArray errors;
-};
+using Result = fixture::ProcessResult;
 
 Result RunHullfinder(const QStringList& arguments) {
     QProcess process;
@@ -27,17 +23,7 @@ Result RunHullfinder(const QStringList& arguments) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.start(QString::fromUtf8(HULLFINDER_PROGRAM), arguments);
-    Result result;
-    result.ended = process.waitForFinished(kGuardMs);
-    if (!result.ended) {
-        process.kill();
-        process.waitForFinished(kGuardMs);
-        return result;
-    }
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = process.readAllStandardOutput();
-    result.errors = process.readAllStandardError();
-    return result;
+    return fixture::WaitForEnd(process, kGuardMs);
 }
 
 // Standard error without Qt's own lines about the platform.

@@ -6,6 +6,7 @@
 // or the scratch folder.
 
 #include "game_folder.h"
+#include "process_result.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -33,12 +34,7 @@ const QByteArray kHeading =
 const QByteArray kRow2 =
     "2,HULL 2,202,6002,7002,4002,3,3,5002,8002,2002,1002,3002,2,2,0,,,yes,,,,,,,,,,\n";
 
-struct Result {
-    bool ended = false;
-    int status = -1;
-    QByteArray output;
-    QByteArray errors;
-};
+using Result = fixture::ProcessResult;
 
 // `inChild` runs in the new process before the program starts, to give it
 // another standard output.
@@ -56,17 +52,7 @@ RunProgram(const QString& program, const QStringList& arguments, const QString& 
         process.setChildProcessModifier(inChild);
     }
     process.start(program, arguments);
-    Result result;
-    result.ended = process.waitForFinished(kGuardMs);
-    if (!result.ended) {
-        process.kill();
-        process.waitForFinished(kGuardMs);
-        return result;
-    }
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = process.readAllStandardOutput();
-    result.errors = process.readAllStandardError();
-    return result;
+    return fixture::WaitForEnd(process, kGuardMs);
 }
 
 QString Installed(const fixture::GameFolder& game) {
