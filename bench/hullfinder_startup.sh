@@ -16,14 +16,7 @@ commands=("$build/bench/ships_shown" "$build/bench/hullfinder_shown")
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 run_in_turns "$rounds" "$results"
-medians "$results" | awk '{ name[NR] = $1; median[NR] = $2; p10[NR] = $3 }
-    END {
-        printf "%-20s %12s %9s %12s %9s\n", "process", "median ms", "x Ships", "p10 ms", "x Ships"
-        for (i = 1; i <= NR; i++) {
-            printf "%-20s %12.1f %9.2f %12.1f %9.2f\n", name[i], median[i], median[i] / median[1],
-                   p10[i], p10[i] / p10[1]
-        }
-    }'
+ratio_table "$results" 0 Ships
 
 # Peak memory: GNU time's maximum resident set size, in kilobytes.
 peak() {

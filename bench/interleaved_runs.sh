@@ -12,6 +12,10 @@
 #                                 (microseconds) to the file RESULTS
 #   medians RESULTS               prints "NAME MEDIAN P10" per command, in
 #                                 milliseconds
+#   ratio_table RESULTS BASE LABEL
+#                                 prints each command's median and 10th
+#                                 percentile with its ratio to those of
+#                                 command BASE (an index), headed "x LABEL"
 
 run_in_turns() {
     local rounds=$1 results=$2 round i start end
@@ -34,4 +38,17 @@ medians() {
             awk -v name="${names[$i]}" '{ t[NR] = $1 }
                 END { printf "%s %.1f %.1f\n", name, t[int((NR + 1) / 2)], t[int(NR / 10) + 1] }'
     done
+}
+
+ratio_table() {
+    local results=$1 base=$2 label=$3
+    medians "$results" | awk -v base=$((base + 1)) -v label="x $label" '
+        { name[NR] = $1; median[NR] = $2; p10[NR] = $3 }
+        END {
+            printf "%-20s %12s %9s %12s %9s\n", "process", "median ms", label, "p10 ms", label
+            for (i = 1; i <= NR; i++) {
+                printf "%-20s %12.1f %9.2f %12.1f %9.2f\n", name[i], median[i],
+                       median[i] / median[base], p10[i], p10[i] / p10[base]
+            }
+        }'
 }

@@ -18,11 +18,4 @@ commands=("$build/bench/ships_shown" "$build/bench/bare_ships" "$build/bench/bar
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 run_in_turns "$rounds" "$results"
-medians "$results" | awk '{ name[NR] = $1; median[NR] = $2; p10[NR] = $3 }
-    END {
-        printf "%-20s %12s %8s %12s %8s\n", "process", "median ms", "x bare", "p10 ms", "x bare"
-        for (i = 1; i <= NR; i++) {
-            printf "%-20s %12.1f %8.2f %12.1f %8.2f\n", name[i], median[i], median[i] / median[2],
-                   p10[i], p10[i] / p10[2]
-        }
-    }'
+ratio_table "$results" 1 bare
