@@ -72,8 +72,6 @@ fi
 [ $# -eq 3 ] || fail "usage: $0 SHIPS_PROGRAM HULLCARD_PROGRAM GAME_WRITER"
 require_x11_tools xprop
 make_scratch
-game="$scratch/game"
-"$3" "$game" || fail "cannot write the test game"
-cp "$1" "$game/Ships" && cp "$2" "$game/Hullcard" || fail "cannot copy the programs into the game"
+game_with_programs "$3" "$1" "$2"
 
 run_under_xvfb "$0" "$game/Ships" "$game/Hullcard" "$scratch"

@@ -90,9 +90,7 @@ for wm in "${@:4}"; do
 done
 [ ${#managers[@]} -gt 0 ] || skip "none of ${*:4} is installed"
 make_scratch
-game="$scratch/game"
-"$3" "$game" || fail "cannot write the test game"
-cp "$1" "$game/Ships" && cp "$2" "$game/Hullcard" || fail "cannot copy the programs into the game"
+game_with_programs "$3" "$1" "$2"
 
 for wm in "${managers[@]}"; do
     run_under_xvfb "$0" "$game/Ships" "$game/Hullcard" "$scratch" "$wm" || exit 1

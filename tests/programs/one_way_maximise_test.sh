@@ -74,7 +74,5 @@ fi
 [ $# -eq 4 ] || fail "usage: $0 SHIPS HULLCARD GAME_WRITER STATE_WRITER"
 require_x11_tools xev
 make_scratch
-game="$scratch/game"
-"$3" "$game" || fail "cannot write the test game"
-cp "$1" "$game/Ships" && cp "$2" "$game/Hullcard" || fail "cannot copy the programs into the game"
+game_with_programs "$3" "$1" "$2"
 run_under_xvfb "$0" "$game/Ships" "$game/Hullcard" "$scratch" "$4"

@@ -85,8 +85,6 @@ fi
 [ $# -eq 3 ] || fail "usage: $0 SHIPS_PROGRAM HULLCARD_PROGRAM GAME_WRITER"
 require_x11_tools xprop xwininfo import compare
 make_scratch
-game="$scratch/game"
-"$3" "$game" || fail "cannot write the test game"
-cp "$1" "$game/Ships" && cp "$2" "$game/Hullcard" || fail "cannot copy the programs into the game"
+game_with_programs "$3" "$1" "$2"
 
 XVFB_SCREEN=1280x1024x24 run_under_xvfb "$0" "$game/Ships" "$game/Hullcard" "$scratch"

@@ -37,6 +37,17 @@ make_scratch() {
     trap 'rm -rf "$scratch"' EXIT
 }
 
+# game_with_programs GAME_WRITER SHIPS HULLCARD: the test game in
+# $scratch/game, as $game, with both programs copied in, as a player keeps
+# them.
+game_with_programs() {
+    game="$scratch/game"
+    "$1" "$game" >/dev/null || fail "cannot write the test game"
+    if ! cp "$2" "$game/Ships" || ! cp "$3" "$game/Hullcard"; then
+        fail "cannot copy the programs into the game"
+    fi
+}
+
 suppress_leaks_in() {
     printf 'leak:%s\n' "$@" >"$scratch/leaks.supp"
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/leaks.supp:print_suppressions=0"

@@ -17,9 +17,7 @@ source "$(dirname "$0")/../support/wayland_test.sh"
 make_scratch
 start_headless_weston
 
-game="$scratch/game"
-"$3" "$game" >/dev/null || fail "cannot write the test game"
-cp "$1" "$game/Ships" && cp "$2" "$game/Hullcard" || fail "cannot copy the programs into the game"
+game_with_programs "$3" "$1" "$2"
 
 # start NAME PROGRAM ARGS...: runs the program with its Wayland requests logged
 # and waits until its window is up: titled NAME and its first configure taken.
