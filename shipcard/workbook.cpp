@@ -1,17 +1,17 @@
-#include "hulltable/workbook.h"
+#include "shipcard/workbook.h"
+
+#include "shipcard/termination_signals_held.h"
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
-namespace hulltable {
+namespace shipcard {
 
 namespace {
 
@@ -59,29 +59,6 @@ public:
 
 private:
     int fd_;
-};
-
-// The library's scratch files each have a name for a moment, between their
-// creation and their removal. The signals that end a program when asked to
-// (a Ctrl+C, a hang-up, a kill) wait while the object lives, so none of
-// them can leave such a name behind; one that came in the meantime ends the
-// program when the object goes.
-class TerminationSignalsHeld {
-public:
-    TerminationSignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
-            sigaddset(&held, signal);
-        }
-        pthread_sigmask(SIG_BLOCK, &held, &before_);
-    }
-    TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
-    TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
-    ~TerminationSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-
-private:
-    sigset_t before_{};
 };
 
 // Width in characters of the column's longest text, heading included.
@@ -165,7 +142,8 @@ void WriteSheet(lxw_workbook* workbook, const NamedSheet& named, lxw_format* bol
 std::string WorkbookBytes(const std::vector<NamedSheet>& sheets) {
     const MemoryFile file;
     // The library assembles the parts in scratch files of its own, which it
-    // removes from their folder as soon as it has opened them.
+    // removes from their folder as soon as it has opened them; no signal
+    // ends the program between the two.
     const TerminationSignalsHeld held;
     lxw_workbook_options options{};
     const char* scratch = std::getenv("TMPDIR");
@@ -194,4 +172,4 @@ std::string WorkbookBytes(const std::vector<NamedSheet>& sheets) {
     return file.ReadAll();
 }
 
-} // namespace hulltable
+} // namespace shipcard

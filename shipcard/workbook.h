@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace hulltable {
+namespace shipcard {
 
 struct NamedSheet {
     std::string name; // the sheet's tab
@@ -30,4 +30,4 @@ public:
 // while the signals that end a program wait: no file is left anywhere.
 std::string WorkbookBytes(const std::vector<NamedSheet>& sheets);
 
-} // namespace hulltable
+} // namespace shipcard
