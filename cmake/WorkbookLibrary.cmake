@@ -1,7 +1,8 @@
-# The workbook library Hulltable and Hullfinder write with, libxlsxwriter, found through
-# pkg-config as the target PkgConfig::XLSXWRITER. When it or anything it needs
-# is missing, configuring stops with a message naming it and the Debian
-# package that brings it, instead of the linker's "cannot find -lz" later:
+# The workbook library Hulltable and Hullfinder write with, libxlsxwriter,
+# found through pkg-config as the target PkgConfig::XLSXWRITER. When it or
+# anything it needs is missing, configuring stops with a message naming it
+# and the Debian package that brings it, instead of the linker's "cannot
+# find -lz" later:
 # Debian's xlsxwriter.pc asks for zlib with a bare -lz in its Libs (no
 # Requires), and libxlsxwriter-dev does not bring zlib1g-dev.
 include_guard(GLOBAL)
@@ -17,9 +18,9 @@ endif()
 
 pkg_check_modules(XLSXWRITER QUIET IMPORTED_TARGET xlsxwriter)
 if(NOT XLSXWRITER_FOUND)
-    message(FATAL_ERROR "libxlsxwriter, the library Hulltable and Hullfinder write workbooks with, is not "
-        "installed (pkg-config finds no xlsxwriter): install the package libxlsxwriter-dev "
-        "(${workbook_help}).")
+    message(FATAL_ERROR "libxlsxwriter, the library Hulltable and Hullfinder write "
+        "workbooks with, is not installed (pkg-config finds no xlsxwriter): install the "
+        "package libxlsxwriter-dev (${workbook_help}).")
 endif()
 
 pkg_check_modules(WORKBOOK_ZLIB QUIET zlib)
