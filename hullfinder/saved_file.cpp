@@ -144,9 +144,13 @@ void SaveUnderPassingName(const std::string& path, std::string_view bytes) {
 
 } // namespace
 
-void SaveWholeFile(const std::string& path, std::string_view bytes) {
+void SaveWholeFile(const std::string& path, std::string_view bytes, SaveWay way) {
     if (path.empty() || path.back() == '/') {
         throw SaveError(path + ": cannot save there: no file name");
+    }
+    if (way == SaveWay::PassingName) {
+        SaveUnderPassingName(path, bytes);
+        return;
     }
     Descriptor file(::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (file.fd() < 0) {

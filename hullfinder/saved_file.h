@@ -25,6 +25,11 @@ public:
 // the file system has no unnamed files, the file is written under a
 // passing name beside it (".NAME.XXXXXX"), removed again on any failure,
 // with those signals waiting throughout.
-void SaveWholeFile(const std::string& path, std::string_view bytes);
+enum class SaveWay {
+    UnnamedFirst, // an unnamed file where the file system has them
+    PassingName,  // the passing name only, as where it has not
+};
+void SaveWholeFile(const std::string& path, std::string_view bytes,
+                   SaveWay way = SaveWay::UnnamedFirst);
 
 } // namespace hullfinder
