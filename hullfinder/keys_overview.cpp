@@ -24,9 +24,9 @@ QString KeysTable(const QString& caption, const std::vector<KeyHelp>& keys) {
 
 std::vector<KeyHelp> WindowKeys() {
     return {
-        {QStringLiteral("F1"), QStringLiteral("this overview; Escape closes it")},
-        {QStringLiteral("Ctrl+F"),
-         QStringLiteral("to the search field, its text selected; Escape there empties it")},
+        {QStringLiteral("F1"), QStringLiteral("this overview; Esc closes it")},
+        {QStringLiteral("Ctrl+F"), QStringLiteral("to the search field, its text selected")},
+        {QStringLiteral("Esc"), QStringLiteral("in the search field: empty it")},
         {QStringLiteral("Ctrl+Shift+Backspace"), QStringLiteral("clear every filter")},
         {QStringLiteral("Tab, Shift+Tab"),
          QStringLiteral("through the search, the filters, the buttons and the table")},
@@ -58,7 +58,7 @@ std::vector<KeyHelp> CompareKeys() {
          QStringLiteral("copy the comparison: every figure a number, the marks in a column "
                         "of their own")},
         {QStringLiteral("Alt+D"), QStringLiteral("show only the rows whose hulls differ, or all")},
-        {QStringLiteral("Escape"), QStringLiteral("close the compare window")},
+        {QStringLiteral("Esc"), QStringLiteral("close the compare window")},
     };
 }
 
