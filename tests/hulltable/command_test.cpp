@@ -177,6 +177,18 @@ void CommandTest::options_data() {
                                         usage;
     QTest::newRow("an empty folder name") << QStringList{""} << 2 << ""
                                           << "Hulltable: the game folder's name is empty\n" + usage;
+    // Control characters of arguments and paths never reach the terminal raw.
+    QTest::newRow("two folders, a terminal escape and a line break in them")
+        << QStringList{"/a\x1b[2J", "/b\nc"} << 2 << ""
+        << "Hulltable: one game folder at most, but \"/a\\x1b[2J\" and \"/b\\x0ac\" were "
+           "given\n" +
+               usage;
+    QTest::newRow("an unknown option with a title escape")
+        << QStringList{"--\x1b]0;x\x07"} << 2 << ""
+        << "Hulltable: unknown option --\\x1b]0;x\\x07\n" + usage;
+    QTest::newRow("a missing folder with an escape")
+        << QStringList{"/no-such-\x1b[31m-folder"} << 1 << ""
+        << "Hulltable: /no-such-\\x1b[31m-folder: folder not found\n";
 }
 
 void CommandTest::options() {
