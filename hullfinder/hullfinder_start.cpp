@@ -63,8 +63,9 @@ std::string WordInGivenFolder(const std::exception& error) {
 } // namespace
 
 std::unique_ptr<HullfinderWindow> ShowMainWindow(const std::string& gameFolder, bool folderGiven) {
-    return formkit::ShowLoadedWindow<HullfinderWindow>(
-        folderGiven ? WordInGivenFolder : shipcard::WordAtStart, gameFolder);
+    return formkit::ShowLoadedWindow<HullfinderWindow>(folderGiven ? WordInGivenFolder
+                                                                   : shipcard::WordAtStart,
+                                                       &HullfinderWindow::load, gameFolder);
 }
 
 formkit::ProgramStart HullfinderStart(std::vector<std::string> arguments,
