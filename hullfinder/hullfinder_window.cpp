@@ -55,8 +55,8 @@ namespace {
 constexpr int kNarrowestText = 48;
 constexpr int kLongTextShare = 240;
 
-bool IsLongText(Column column) {
-    return column == Column::Name || column == Column::Special || column == Column::Builders;
+bool IsLongText(ColumnId column) {
+    return shipcard::Describe(column).isLongText;
 }
 // The size the window opens at, when the screen has room: every column of
 // the table and the card beside it, within a 1366 by 768 screen.
@@ -164,7 +164,7 @@ void HullfinderWindow::buildControls() {
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSortingEnabled(true);
-    table_->sortByColumn(static_cast<int>(Column::Hull), Qt::AscendingOrder);
+    table_->sortByColumn(SectionOf(ColumnId::Hull), Qt::AscendingOrder);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(
@@ -474,18 +474,16 @@ void HullfinderWindow::copyCard() const {
 void HullfinderWindow::copyRowsOnShow() const {
     // Figures as number cells, names and notes as text cells.
     shipcard::CellTable rows;
-    for (int column = 0; column < kColumnCount; ++column) {
-        rows.headings << Heading(static_cast<Column>(column));
+    const std::vector<ColumnId>& columns = TableColumns();
+    for (const ColumnId column : columns) {
+        rows.headings << Heading(column);
     }
     for (int row = 0; row < proxy_->rowCount(); ++row) {
         const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
         const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
         shipcard::CellRow cells;
-        for (int section = 0; section < kColumnCount; ++section) {
-            const auto column = static_cast<Column>(section);
-            cells.push_back(IsNumberColumn(column)
-                                ? shipcard::Cell::Number(SortValue(card, column).toInt())
-                                : shipcard::Cell::Text(CellText(card, column)));
+        for (const ColumnId column : columns) {
+            cells.push_back(shipcard::HullCell(column, card));
         }
         rows.rows.push_back(std::move(cells));
     }
@@ -504,10 +502,11 @@ void HullfinderWindow::fitColumns(int available) {
     const QFontMetrics headings(header->font());
     const int padding =
         2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
-    std::array<int, kColumnCount> widths{};
+    const std::vector<ColumnId>& columns = TableColumns();
+    std::vector<int> widths(columns.size());
     int figures = 0;
-    for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
+    for (std::size_t section = 0; section < columns.size(); ++section) {
+        const ColumnId column = columns[section];
         // The longest text stands for the widest: shaping every cell's text
         // would cost the start some milliseconds.
         QString longest;
@@ -519,27 +518,27 @@ void HullfinderWindow::fitColumns(int available) {
         }
         int width = std::max(headings.horizontalAdvance(ShortHeading(column)),
                              cells.horizontalAdvance(longest));
-        if (column == Column::Name) {
+        if (column == ColumnId::Name) {
             width += table_->iconSize().width() + 4;
         }
-        if (column == Column::Hull) {
+        if (column == ColumnId::Hull) {
             // The first order's sort mark stands beside the heading.
             width += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
         }
-        widths[static_cast<std::size_t>(section)] = width + padding;
+        widths[section] = width + padding;
         if (!IsLongText(column)) {
             figures += width + padding;
         }
     }
     const int shared = available > 0 ? available - figures : kLongTextShare;
-    for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
-        int width = widths[static_cast<std::size_t>(section)];
+    for (std::size_t section = 0; section < columns.size(); ++section) {
+        const ColumnId column = columns[section];
+        int width = widths[section];
         if (IsLongText(column)) {
-            const int share = column == Column::Name ? shared / 2 : shared / 4;
+            const int share = column == ColumnId::Name ? shared / 2 : shared / 4;
             width = std::clamp(share, kNarrowestText, std::max(width, kNarrowestText));
         }
-        header->resizeSection(section, width);
+        header->resizeSection(static_cast<int>(section), width);
     }
 }
 
