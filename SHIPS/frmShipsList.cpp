@@ -137,6 +137,7 @@ void frmShipsList::Form_Load() {
 }
 
 void frmShipsList::lstRace_Click() {
+    const gamedata::ListingsKept oneListingEach; // the pictures, the list and the first card
     CurrentRace = static_cast<std::int16_t>(SelectedIndex(lstRace) + 1);
     ShowRace();
     if (lstShips->count() == 0) {
@@ -181,6 +182,7 @@ void frmShipsList::CopyHullSheetToClipboard() const {
 }
 
 void frmShipsList::lstShips_Click() {
+    const gamedata::ListingsKept oneListingEach; // the card's hull, race names and picture
     const std::int16_t slot = SlotOfEntry(lstShips->item(SelectedIndex(lstShips))->text());
     CurrentHull = RaceHulls.HullAt(CurrentRace, slot);
     shipcard::ShownShip shown =

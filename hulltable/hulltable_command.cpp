@@ -3,6 +3,7 @@
 #include "gamedata/game_data_error.h"
 #include "gamedata/given_folder.h"
 #include "gamedata/hull_record.h"
+#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/start_advice.h"
@@ -117,6 +118,9 @@ Outcome RunHulltable(const std::vector<std::string>& arguments, const std::strin
                     " --xlsx > hulls.xlsx\n"};
     }
     try {
+        // The given folder's check and the three files' reads share one
+        // listing of each folder.
+        const gamedata::ListingsKept oneListingEach;
         const std::string dataDir =
             gamedata::DataDirOf(folder ? gamedata::GivenGameFolder(*folder) : programFolder());
         const gamedata::RaceHullTable raceHulls = gamedata::ReadRaceHullTable(dataDir);
