@@ -8,13 +8,13 @@
 
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <vector>
 
 namespace hullfinder {
 
-using ColumnWidths = std::array<int, kColumnCount>;
+// One width per column of TableColumns, in their order.
+using ColumnWidths = std::vector<int>;
 
 // What the table's font and style make of a column.
 struct ColumnMeasures {
@@ -27,7 +27,7 @@ struct ColumnMeasures {
 
 // The long texts' columns (name, special note, builders): those that give
 // way when the table is narrow.
-bool IsLongText(Column column);
+bool IsLongText(ColumnId column);
 
 // Each column as wide as its widest text and its heading, and no wider: the
 // picture beside the names included, and beside the Hull heading the mark of
@@ -48,7 +48,7 @@ int WholeNamesWidth(const std::vector<shipcard::CardContent>& cards,
 // What the player chose of the table: the columns hidden, and the Name
 // column's least width (WholeNamesWidth; 0 for none).
 struct ColumnChoice {
-    std::array<bool, kColumnCount> hidden{};
+    std::vector<ColumnId> hidden;
     int leastName = 0;
 };
 
@@ -60,7 +60,7 @@ struct ColumnChoice {
 // `leastName` (never more than its natural width): the other long texts
 // give way for it down to kNarrowestText, and only then does Name shrink
 // too. While the width is not known they share kUnknownWidthShare. A
-// hidden column keeps its width for when it is shown again.
+// hidden column keeps its natural width for when it is shown again.
 inline constexpr int kNarrowestText = 48;
 inline constexpr int kUnknownWidthShare = 240;
 ColumnWidths FitWidths(const ColumnWidths& natural, int available, const ColumnChoice& choice = {});

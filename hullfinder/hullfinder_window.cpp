@@ -169,7 +169,7 @@ void HullfinderWindow::buildControls() {
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSortingEnabled(true);
-    table_->sortByColumn(static_cast<int>(Column::Hull), Qt::AscendingOrder);
+    table_->sortByColumn(SectionOf(ColumnId::Hull), Qt::AscendingOrder);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(
@@ -494,18 +494,16 @@ void HullfinderWindow::copyCard() const {
 void HullfinderWindow::copyRowsOnShow() const {
     // Figures as number cells, names and notes as text cells.
     shipcard::CellTable rows;
-    for (int column = 0; column < kColumnCount; ++column) {
-        rows.headings << Heading(static_cast<Column>(column));
+    const std::vector<ColumnId>& columns = TableColumns();
+    for (const ColumnId column : columns) {
+        rows.headings << Heading(column);
     }
     for (int row = 0; row < proxy_->rowCount(); ++row) {
         const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
         const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
         shipcard::CellRow cells;
-        for (int section = 0; section < kColumnCount; ++section) {
-            const auto column = static_cast<Column>(section);
-            cells.push_back(IsNumberColumn(column)
-                                ? shipcard::Cell::Number(SortValue(card, column).toInt())
-                                : shipcard::Cell::Text(CellText(card, column)));
+        for (const ColumnId column : columns) {
+            cells.push_back(shipcard::HullCell(column, card));
         }
         rows.rows.push_back(std::move(cells));
     }
@@ -515,12 +513,12 @@ void HullfinderWindow::copyRowsOnShow() const {
 RowsToSave HullfinderWindow::rowsToSave() const {
     // The columns in the order they stand, those on show only.
     QHeaderView* header = table_->horizontalHeader();
-    std::vector<Column> columns;
+    std::vector<ColumnId> columns;
     RowsToSave rows;
     for (int visual = 0; visual < header->count(); ++visual) {
         const int section = header->logicalIndex(visual);
         if (!header->isSectionHidden(section)) {
-            columns.push_back(static_cast<Column>(section));
+            columns.push_back(ColumnAt(section));
             rows.table.headings << Heading(columns.back());
         }
     }
@@ -528,14 +526,13 @@ RowsToSave HullfinderWindow::rowsToSave() const {
         const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
         const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
         shipcard::CellRow cells;
-        for (const Column column : columns) {
-            cells.push_back(IsNumberColumn(column)
-                                ? shipcard::Cell::Number(SortValue(card, column).toInt())
-                                : shipcard::Cell::Text(CellText(card, column)));
+        for (const ColumnId column : columns) {
+            cells.push_back(shipcard::HullCell(column, card));
         }
         rows.table.rows.push_back(std::move(cells));
         rows.cards.push_back(card);
     }
+    rows.columns = std::move(columns);
     return rows;
 }
 
@@ -636,21 +633,20 @@ void HullfinderWindow::showEmptyNotice() {
 
 void HullfinderWindow::fillColumnsMenu() {
     columnsMenu_->clear();
-    for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
+    for (const ColumnId column : TableColumns()) {
         QAction* action = columnsMenu_->addAction(Heading(column));
         action->setCheckable(true);
-        action->setChecked(!table_->isColumnHidden(section));
+        action->setChecked(!table_->isColumnHidden(SectionOf(column)));
         // The rows are known by their names: that column stays.
-        action->setEnabled(column != Column::Name);
+        action->setEnabled(column != ColumnId::Name);
         connect(action, &QAction::toggled, this,
-                [this, section](bool shown) { setColumnShown(section, shown); });
+                [this, column](bool shown) { setColumnShown(column, shown); });
     }
     columnsMenu_->addSeparator();
     connect(columnsMenu_->addAction(QStringLiteral("Show every column")), &QAction::triggered, this,
             [this] {
-                for (int section = 0; section < kColumnCount; ++section) {
-                    setColumnShown(section, true);
+                for (const ColumnId column : TableColumns()) {
+                    setColumnShown(column, true);
                 }
             });
 }
@@ -658,12 +654,12 @@ void HullfinderWindow::fillColumnsMenu() {
 void HullfinderWindow::showHeadingMenu(const QPoint& at) {
     fillColumnsMenu();
     const int section = table_->horizontalHeader()->logicalIndexAt(at);
-    if (section >= 0 && static_cast<Column>(section) != Column::Name) {
+    if (section >= 0 && ColumnAt(section) != ColumnId::Name) {
+        const ColumnId column = ColumnAt(section);
         QAction* first = columnsMenu_->actions().value(0);
-        auto* hide = new QAction(
-            QStringLiteral("Hide “%1”").arg(Heading(static_cast<Column>(section))), columnsMenu_);
-        connect(hide, &QAction::triggered, this,
-                [this, section] { setColumnShown(section, false); });
+        auto* hide =
+            new QAction(QStringLiteral("Hide \u201c%1\u201d").arg(Heading(column)), columnsMenu_);
+        connect(hide, &QAction::triggered, this, [this, column] { setColumnShown(column, false); });
         columnsMenu_->insertAction(first, hide);
         columnsMenu_->insertSeparator(first);
     }
@@ -672,12 +668,12 @@ void HullfinderWindow::showHeadingMenu(const QPoint& at) {
     columnsMenu_->popup(table_->horizontalHeader()->mapToGlobal(at));
 }
 
-void HullfinderWindow::setColumnShown(int column, bool shown) {
-    if (column < 0 || column >= kColumnCount || static_cast<Column>(column) == Column::Name ||
-        table_->isColumnHidden(column) == !shown) {
+void HullfinderWindow::setColumnShown(ColumnId column, bool shown) {
+    const int section = SectionOf(column);
+    if (section < 0 || column == ColumnId::Name || table_->isColumnHidden(section) == !shown) {
         return;
     }
-    table_->setColumnHidden(column, !shown);
+    table_->setColumnHidden(section, !shown);
     // What a column frees or takes, the long texts share.
     if (columnsFitted_) {
         fitColumns(table_->viewport()->width());
@@ -707,14 +703,16 @@ void HullfinderWindow::fitColumns(int available) {
     measures.picture = table_->iconSize().width() + 4;
     measures.sortMark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
     ColumnChoice choice;
-    for (int section = 0; section < kColumnCount; ++section) {
-        choice.hidden[static_cast<std::size_t>(section)] = header->isSectionHidden(section);
+    for (const ColumnId column : TableColumns()) {
+        if (table_->isColumnHidden(SectionOf(column))) {
+            choice.hidden.push_back(column);
+        }
     }
     choice.leastName = WholeNamesWidth(model_->cards(), measures);
     const ColumnWidths widths =
         FitWidths(NaturalWidths(model_->cards(), measures), available, choice);
-    for (int section = 0; section < kColumnCount; ++section) {
-        header->resizeSection(section, widths[static_cast<std::size_t>(section)]);
+    for (std::size_t section = 0; section < widths.size(); ++section) {
+        header->resizeSection(static_cast<int>(section), widths[section]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hullfinder/hull_catalogue.h"
+#include "hullfinder/hull_columns.h"
 #include "hullfinder/hull_filter.h"
 #include "shipcard/card_area.h"
 
@@ -105,7 +106,7 @@ public:
     QPushButton* columnsButton() const { return columns_; }
     QMenu* columnsMenu() const { return columnsMenu_; }
     // Hides or shows a column; the Name column stays.
-    void setColumnShown(int column, bool shown);
+    void setColumnShown(ColumnId column, bool shown);
 
     // F1: every key, the search's syntax and the marks.
     void showKeysOverview();

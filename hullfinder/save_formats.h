@@ -5,6 +5,7 @@
 
 #include "shipcard/card_content.h"
 #include "shipcard/cell_table.h"
+#include "shipcard/hull_columns.h"
 
 #include <QString>
 
@@ -15,10 +16,12 @@
 namespace hullfinder {
 
 // What is saved: the rows on show, as sorted and filtered, in the columns
-// on show, and the cards of those rows, one per row in the same order.
+// on show, as cells; the cards of those rows, one per row in the same
+// order; and those columns, in the order of the cells.
 struct RowsToSave {
     shipcard::CellTable table;
     std::vector<shipcard::CardContent> cards;
+    std::vector<shipcard::ColumnId> columns;
 };
 
 struct SaveFormat {

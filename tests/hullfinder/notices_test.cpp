@@ -35,8 +35,9 @@ Q_DECLARE_METATYPE(hullfinder::HullFilter)
 
 namespace {
 
-using hullfinder::Column;
+using hullfinder::ColumnId;
 using hullfinder::HullFilter;
+using hullfinder::SectionOf;
 
 gamedata::RaceNameList Races() {
     gamedata::RaceNameList names{};
@@ -246,30 +247,30 @@ void NoticesTest::columnsMenuHidesAndShows() {
     QMetaObject::invokeMethod(menu, "aboutToShow");
     const QList<QAction*> actions = menu->actions();
     // One entry per column, then "Show every column".
-    QCOMPARE(actions.size(), hullfinder::kColumnCount + 2);
-    QCOMPARE(actions.at(static_cast<int>(Column::Mass))->text(), QStringLiteral("Mass"));
-    QVERIFY(!actions.at(static_cast<int>(Column::Name))->isEnabled());
-    actions.at(static_cast<int>(Column::Mass))->trigger();
-    QVERIFY(window->table()->isColumnHidden(static_cast<int>(Column::Mass)));
-    actions.at(static_cast<int>(Column::Cargo))->trigger();
-    QVERIFY(window->table()->isColumnHidden(static_cast<int>(Column::Cargo)));
+    QCOMPARE(actions.size(), static_cast<int>(hullfinder::TableColumns().size()) + 2);
+    QCOMPARE(actions.at(SectionOf(ColumnId::Mass))->text(), QStringLiteral("Mass"));
+    QVERIFY(!actions.at(SectionOf(ColumnId::Name))->isEnabled());
+    actions.at(SectionOf(ColumnId::Mass))->trigger();
+    QVERIFY(window->table()->isColumnHidden(SectionOf(ColumnId::Mass)));
+    actions.at(SectionOf(ColumnId::Cargo))->trigger();
+    QVERIFY(window->table()->isColumnHidden(SectionOf(ColumnId::Cargo)));
     // Name stays, whatever asks.
-    window->setColumnShown(static_cast<int>(Column::Name), false);
-    QVERIFY(!window->table()->isColumnHidden(static_cast<int>(Column::Name)));
+    window->setColumnShown(ColumnId::Name, false);
+    QVERIFY(!window->table()->isColumnHidden(SectionOf(ColumnId::Name)));
     // Filled afresh, the menu shows what is hidden.
     QMetaObject::invokeMethod(menu, "aboutToShow");
-    QVERIFY(!menu->actions().at(static_cast<int>(Column::Mass))->isChecked());
-    QVERIFY(menu->actions().at(static_cast<int>(Column::Fuel))->isChecked());
+    QVERIFY(!menu->actions().at(SectionOf(ColumnId::Mass))->isChecked());
+    QVERIFY(menu->actions().at(SectionOf(ColumnId::Fuel))->isChecked());
     menu->actions().last()->trigger();
-    for (int column = 0; column < hullfinder::kColumnCount; ++column) {
-        QVERIFY(!window->table()->isColumnHidden(column));
+    for (int section = 0; section < window->table()->model()->columnCount(); ++section) {
+        QVERIFY(!window->table()->isColumnHidden(section));
     }
 }
 
 void NoticesTest::headingMenuHidesItsColumn() {
     const auto window = OpenWindow(game_.folder());
     QHeaderView* header = window->table()->horizontalHeader();
-    const int fuel = static_cast<int>(Column::Fuel);
+    const int fuel = SectionOf(ColumnId::Fuel);
     const QPoint onFuel(header->sectionViewportPosition(fuel) + header->sectionSize(fuel) / 2,
                         header->height() / 2);
     emit header->customContextMenuRequested(onFuel);
@@ -280,11 +281,11 @@ void NoticesTest::headingMenuHidesItsColumn() {
     menu->close();
     QVERIFY(window->table()->isColumnHidden(fuel));
     // On the Name heading: no entry to hide it.
-    const int name = static_cast<int>(Column::Name);
+    const int name = SectionOf(ColumnId::Name);
     emit header->customContextMenuRequested(
         QPoint(header->sectionViewportPosition(name) + 2, header->height() / 2));
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->actions().first()->text(), hullfinder::Heading(Column::Hull));
+    QCOMPARE(menu->actions().first()->text(), hullfinder::Heading(ColumnId::Hull));
     menu->close();
 }
 
@@ -299,7 +300,7 @@ void NoticesTest::columnsMenuByKeyboard() {
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(window->table()->isColumnHidden(static_cast<int>(Column::Hull)));
+    QTRY_VERIFY(window->table()->isColumnHidden(SectionOf(ColumnId::Hull)));
     QVERIFY(!menu->isVisible());
 }
 

@@ -31,7 +31,8 @@ Q_DECLARE_METATYPE(hullfinder::SaveWay)
 
 namespace {
 
-using hullfinder::Column;
+using hullfinder::ColumnId;
+using hullfinder::SectionOf;
 
 QStringList Listing(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -267,11 +268,10 @@ namespace {
 std::unique_ptr<hullfinder::HullfinderWindow> FewRowsAndColumns(const std::string& folder) {
     auto window = OpenWindow(folder);
     window->search()->setText(QStringLiteral("hull 10"));
-    window->table()->sortByColumn(static_cast<int>(Column::Mass), Qt::DescendingOrder);
-    for (int column = 0; column < hullfinder::kColumnCount; ++column) {
-        const auto shown = static_cast<Column>(column);
-        window->setColumnShown(column, shown == Column::Hull || shown == Column::Mass ||
-                                           shown == Column::Beams);
+    window->table()->sortByColumn(SectionOf(ColumnId::Mass), Qt::DescendingOrder);
+    for (const ColumnId column : hullfinder::TableColumns()) {
+        window->setColumnShown(column, column == ColumnId::Hull || column == ColumnId::Mass ||
+                                           column == ColumnId::Beams);
     }
     return window;
 }
