@@ -14,9 +14,6 @@ namespace hullfinder {
 
 namespace {
 
-// The height of the hulls' pictures above their columns.
-constexpr int kPictureHeight = 64;
-
 // Colours of the marks, told apart by their signs and weight as well.
 const QColor kHighestColour(0, 110, 0);
 const QColor kLowestColour(170, 0, 0);
