@@ -5,16 +5,22 @@
 #include "formkit/gui_start.h"
 #include "formkit/look.h"
 #include "formkit/shortcuts_by_place.h"
+#include "gamedata/name_case.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <exception>
+#include <optional>
 
 namespace formkit {
 
 int RunProgram(int argc, char** argv, const ProgramStart& start) {
     OpenStandardDescriptors();
+    // The whole start lists each folder of the game at most once: the
+    // decision's checks and the window's load share the listings.
+    std::optional<gamedata::ListingsKept> oneListingEach;
+    oneListingEach.emplace();
     std::optional<std::string> gameFolder;
     std::string failure;
     try {
@@ -36,6 +42,7 @@ int RunProgram(int argc, char** argv, const ProgramStart& start) {
     FollowShortcutsByPlace(*application);
     InstallFontSubstitutes();
     const std::unique_ptr<QWidget> window = start.showMainWindow(*gameFolder);
+    oneListingEach.reset();
     if (HasFailed()) {
         return kFailureStatus;
     }
