@@ -101,7 +101,7 @@ void LayoutKeysTest::initTestCase() {
 
 void LayoutKeysTest::hullfinderKeys() {
     hullfinder::HullfinderWindow window(game_.folder());
-    window.Form_Load();
+    window.load();
     QVERIFY(Focus(&window));
     QTableView* table = window.table();
     table->setFocus();
