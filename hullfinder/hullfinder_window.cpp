@@ -150,7 +150,7 @@ void HullfinderWindow::buildControls() {
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSortingEnabled(true);
-    table_->sortByColumn(static_cast<int>(Column::Hull), Qt::AscendingOrder);
+    table_->sortByColumn(SectionOf(ColumnId::Hull), Qt::AscendingOrder);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(
@@ -438,18 +438,16 @@ void HullfinderWindow::copyCard() const {
 void HullfinderWindow::copyRowsOnShow() const {
     // Figures as number cells, names and notes as text cells.
     shipcard::CellTable rows;
-    for (int column = 0; column < kColumnCount; ++column) {
-        rows.headings << Heading(static_cast<Column>(column));
+    const std::vector<ColumnId>& columns = TableColumns();
+    for (const ColumnId column : columns) {
+        rows.headings << Heading(column);
     }
     for (int row = 0; row < proxy_->rowCount(); ++row) {
         const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
         const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
         shipcard::CellRow cells;
-        for (int section = 0; section < kColumnCount; ++section) {
-            const auto column = static_cast<Column>(section);
-            cells.push_back(IsNumberColumn(column)
-                                ? shipcard::Cell::Number(SortValue(card, column).toInt())
-                                : shipcard::Cell::Text(CellText(card, column)));
+        for (const ColumnId column : columns) {
+            cells.push_back(shipcard::HullCell(column, card));
         }
         rows.rows.push_back(std::move(cells));
     }
@@ -470,8 +468,8 @@ void HullfinderWindow::fitColumns(int available) {
     measures.picture = table_->iconSize().width() + 4;
     measures.sortMark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
     const ColumnWidths widths = FitWidths(NaturalWidths(model_->cards(), measures), available);
-    for (int section = 0; section < kColumnCount; ++section) {
-        header->resizeSection(section, widths[static_cast<std::size_t>(section)]);
+    for (std::size_t section = 0; section < widths.size(); ++section) {
+        header->resizeSection(static_cast<int>(section), widths[section]);
     }
 }
 

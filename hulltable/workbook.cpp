@@ -120,13 +120,33 @@ private:
     lxw_error first_ = LXW_NO_ERROR;
 };
 
+bool IsHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// True when `text` holds _xHHHH_ at `at`.
+bool IsCodeAt(const QString& text, qsizetype at) {
+    constexpr qsizetype kLength = 7; // _xHHHH_
+    if (at + kLength > text.size() || text[at] != u'_' || text[at + 1] != u'x' ||
+        text[at + kLength - 1] != u'_') {
+        return false;
+    }
+    for (qsizetype i = at + 2; i < at + kLength - 1; ++i) {
+        if (!IsHexDigit(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const shipcard::Cell& cell,
                lxw_format* format, FirstError& error) {
     if (cell.isNumber) {
         error(worksheet_write_number(sheet, row, column, cell.number, format));
     } else {
         // Always a string cell: nothing a name begins with makes it a formula.
-        error(worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), format));
+        error(worksheet_write_string(sheet, row, column,
+                                     EscapeCodeLookalikes(cell.text).toUtf8().constData(), format));
     }
 }
 
@@ -161,6 +181,20 @@ void WriteSheet(lxw_workbook* workbook, const NamedSheet& named, lxw_format* bol
 }
 
 } // namespace
+
+QString EscapeCodeLookalikes(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        // Each lookalike on its own, overlapping ones too: in "_x0041_x0042_"
+        // both underscores that begin one are escaped.
+        if (IsCodeAt(text, at)) {
+            escaped += QLatin1String("_x005F");
+        }
+        escaped += text[at];
+    }
+    return escaped;
+}
 
 std::string WorkbookBytes(const std::vector<NamedSheet>& sheets) {
     const MemoryFile file;

@@ -31,7 +31,7 @@ constexpr int kGuardMs = 5000;
 // The small picture beside a hull's name in the table.
 QPixmap ThumbnailOf(const hullfinder::HullfinderWindow& window, int hull) {
     const hullfinder::HullListModel* hulls = window.hulls();
-    return hulls->index(hulls->rowOfHull(hull), static_cast<int>(hullfinder::Column::Name))
+    return hulls->index(hulls->rowOfHull(hull), hullfinder::SectionOf(shipcard::ColumnId::Name))
         .data(Qt::DecorationRole)
         .value<QPixmap>();
 }

@@ -4,6 +4,7 @@
 // default folder, and bad folders.
 
 #include "hulltable/hulltable_command.h"
+#include "hulltable/workbook.h"
 
 #include "game_folder.h"
 
@@ -134,6 +135,8 @@ private slots:
     void tableOfTheGivenFolder_data();
     void tableOfTheGivenFolder();
     void workbook();
+    void codeLookalikesEscaped_data();
+    void codeLookalikesEscaped();
     void workbookNotOntoATerminal_data();
     void workbookNotOntoATerminal();
     void eachDataFileOpenedOnce_data();
@@ -174,6 +177,18 @@ void CommandTest::options_data() {
                                         usage;
     QTest::newRow("an empty folder name") << QStringList{""} << 2 << ""
                                           << "Hulltable: the game folder's name is empty\n" + usage;
+    // Control characters of arguments and paths never reach the terminal raw.
+    QTest::newRow("two folders, a terminal escape and a line break in them")
+        << QStringList{"/a\x1b[2J", "/b\nc"} << 2 << ""
+        << "Hulltable: one game folder at most, but \"/a\\x1b[2J\" and \"/b\\x0ac\" were "
+           "given\n" +
+               usage;
+    QTest::newRow("an unknown option with a title escape")
+        << QStringList{"--\x1b]0;x\x07"} << 2 << ""
+        << "Hulltable: unknown option --\\x1b]0;x\\x07\n" + usage;
+    QTest::newRow("a missing folder with an escape")
+        << QStringList{"/no-such-\x1b[31m-folder"} << 1 << ""
+        << "Hulltable: /no-such-\\x1b[31m-folder: folder not found\n";
 }
 
 void CommandTest::options() {
@@ -224,6 +239,40 @@ void CommandTest::workbook() {
     // A zip archive, as every workbook is; the readers' test reads its cells.
     QVERIFY(outcome.output.starts_with("PK\x03\x04"));
     QVERIFY(outcome.output.size() > 4000);
+}
+
+void CommandTest::codeLookalikesEscaped_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("carriage return's code") << "A_x000D_B"
+                                            << "A_x005F_x000D_B";
+    QTest::newRow("lower-case digits") << "_x00e9_"
+                                       << "_x005F_x00e9_";
+    QTest::newRow("the escape itself") << "_x005F_"
+                                       << "_x005F_x005F_";
+    QTest::newRow("two sharing an underscore") << "_x0041_x0042_"
+                                               << "_x005F_x0041_x005F_x0042_";
+    QTest::newRow("two apart") << "_x0041__x0042_"
+                               << "_x005F_x0041__x005F_x0042_";
+    QTest::newRow("three digits only") << "_x041_"
+                                       << "_x041_";
+    QTest::newRow("not hex") << "_x00G1_"
+                             << "_x00G1_";
+    QTest::newRow("capital X") << "_X0041_"
+                               << "_X0041_";
+    QTest::newRow("no closing underscore") << "_x0041"
+                                           << "_x0041";
+    QTest::newRow("plain name") << "NOVA_CLASS"
+                                << "NOVA_CLASS";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void CommandTest::codeLookalikesEscaped() {
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QCOMPARE(hulltable::EscapeCodeLookalikes(text), written);
 }
 
 void CommandTest::workbookNotOntoATerminal_data() {
