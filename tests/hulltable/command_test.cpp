@@ -5,6 +5,7 @@
 
 #include "hulltable/hulltable_command.h"
 #include "shipcard/workbook.h"
+#include "shipcard/workbook_check.h"
 
 #include "game_folder.h"
 
@@ -137,6 +138,8 @@ private slots:
     void workbook();
     void codeLookalikesEscaped_data();
     void codeLookalikesEscaped();
+    void workbookFaults_data();
+    void workbookFaults();
     void workbookNotOntoATerminal_data();
     void workbookNotOntoATerminal();
     void eachDataFileOpenedOnce_data();
@@ -273,6 +276,46 @@ void CommandTest::codeLookalikesEscaped() {
     QFETCH(QString, text);
     QFETCH(QString, written);
     QCOMPARE(shipcard::EscapeCodeLookalikes(text), written);
+}
+
+void CommandTest::workbookFaults_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("whole") << "none" << 2 << "";
+    QTest::newRow("its end cut off") << "cut 10 bytes" << 2 << "it has no end of its zip directory";
+    QTest::newRow("a byte of the first part changed")
+        << "change a byte" << 2 << "its part [Content_Types].xml is damaged";
+    QTest::newRow("a sheet fewer than asked")
+        << "none" << 3 << "its part xl/worksheets/sheet3.xml is missing";
+    QTest::newRow("nothing") << "empty" << 2 << "it has no end of its zip directory";
+}
+
+void CommandTest::workbookFaults() {
+    QFETCH(QString, change);
+    QFETCH(int, sheets);
+    QFETCH(QString, fault);
+    shipcard::CellTable table;
+    table.headings = {QStringLiteral("Hull"), QStringLiteral("Name")};
+    table.rows = {{shipcard::Cell::Number(1), shipcard::Cell::Text(QStringLiteral("NOVA"))}};
+    std::string bytes = shipcard::WorkbookBytes({{"One", table}, {"Two", table}});
+    QVERIFY(bytes.starts_with("PK\x03\x04"));
+
+    if (change == QLatin1String("cut 10 bytes")) {
+        bytes.resize(bytes.size() - 10);
+    } else if (change == QLatin1String("change a byte")) {
+        // The first member's data follows its 30-byte header, name and extra field.
+        const auto le16 = [&bytes](std::size_t at) {
+            return static_cast<unsigned char>(bytes[at]) |
+                   static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+        };
+        bytes[30 + le16(26) + le16(28) + 5] ^= 0x55;
+    } else if (change == QLatin1String("empty")) {
+        bytes.clear();
+    }
+
+    QCOMPARE(QString::fromStdString(shipcard::WorkbookFault(bytes, sheets)), fault);
 }
 
 void CommandTest::workbookNotOntoATerminal_data() {
