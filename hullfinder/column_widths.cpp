@@ -33,11 +33,13 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
     return widths;
 }
 
-ColumnWidths FitWidths(const ColumnWidths& natural, int available) {
+ColumnWidths FitWidths(const ColumnWidths& natural, int available,
+                       const std::vector<bool>& hidden) {
     const std::vector<ColumnId>& columns = TableColumns();
     int figures = 0;
     for (std::size_t section = 0; section < columns.size() && section < natural.size(); ++section) {
-        if (!IsLongText(columns[section])) {
+        const bool shown = section >= hidden.size() || !hidden[section];
+        if (shown && !IsLongText(columns[section])) {
             figures += natural[section];
         }
     }

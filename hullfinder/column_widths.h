@@ -37,13 +37,15 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
                            const ColumnMeasures& measures);
 
 // The widths drawn in a table `available` pixels wide (0 while that is not
-// known): every figure at its natural width; the long texts share what the
+// known), with the columns of `hidden` (by section; none when empty) taking
+// no room: every figure at its natural width; the long texts share what the
 // figures leave, 2 : 1 : 1 for name, special note and builders, each at most
 // its natural width and at least kNarrowestText (their whole text is in the
 // cells' tool tips). While the width is not known they share
 // kUnknownWidthShare.
 inline constexpr int kNarrowestText = 48;
 inline constexpr int kUnknownWidthShare = 240;
-ColumnWidths FitWidths(const ColumnWidths& natural, int available);
+ColumnWidths FitWidths(const ColumnWidths& natural, int available,
+                       const std::vector<bool>& hidden = {});
 
 } // namespace hullfinder

@@ -145,6 +145,9 @@ void HullfinderWindow::buildControls() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSortingEnabled(true);
     table_->sortByColumn(SectionOf(ColumnId::Hull), Qt::AscendingOrder);
+    for (std::size_t section = 0; section < TableColumns().size(); ++section) {
+        table_->setColumnHidden(static_cast<int>(section), !ShownAtFirst(TableColumns()[section]));
+    }
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(
@@ -450,7 +453,12 @@ void HullfinderWindow::fitColumns(int available) {
         2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
     measures.picture = table_->iconSize().width() + 4;
     measures.sortMark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-    const ColumnWidths widths = FitWidths(NaturalWidths(model_->cards(), measures), available);
+    std::vector<bool> hidden;
+    for (int section = 0; section < header->count(); ++section) {
+        hidden.push_back(header->isSectionHidden(section));
+    }
+    const ColumnWidths widths =
+        FitWidths(NaturalWidths(model_->cards(), measures), available, hidden);
     for (std::size_t section = 0; section < widths.size(); ++section) {
         header->resizeSection(static_cast<int>(section), widths[section]);
     }
