@@ -157,8 +157,10 @@ void frmShipsList::ShowRace() {
     LoadRacePicture(imgSim, BitmapDir, pictures.sim, raceName + QStringLiteral(", first picture"));
     LoadRacePicture(imgRace, BitmapDir, pictures.race,
                     raceName + QStringLiteral(", second picture"));
-    gamedata::CheckListedHulls(RaceHulls, CurrentRace, DataDir);
+    // The list is emptied first, so a damaged entry's report never stands
+    // over the previous race's hulls.
     lstShips->clear();
+    gamedata::CheckListedHulls(RaceHulls, CurrentRace, DataDir);
     for (int slot = 1; slot <= gamedata::kSlotCount; ++slot) {
         const std::int16_t hull = RaceHulls.HullAt(CurrentRace, slot);
         if (hull > 0) {

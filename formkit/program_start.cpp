@@ -4,6 +4,7 @@
 #include "formkit/failure.h"
 #include "formkit/gui_start.h"
 #include "formkit/look.h"
+#include "formkit/shortcuts_by_place.h"
 #include "gamedata/name_case.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int RunProgram(int argc, char** argv, const ProgramStart& start) {
         return kFailureStatus;
     }
     SetDesktopFileNameOf(*gameFolder, start.desktopEntry);
+    FollowShortcutsByPlace(*application);
     InstallFontSubstitutes();
     const std::unique_ptr<QWidget> window = start.showMainWindow(*gameFolder);
     oneListingEach.reset();

@@ -7,12 +7,14 @@
 #include "gamedata/game_data_error.h"
 #include "gamedata/game_files.h"
 #include "gamedata/hull_record.h"
+#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
 #include "hullfinder/column_widths.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
+#include "hullfinder/freed_memory.h"
 #include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
@@ -69,7 +71,11 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
     setObjectName(QStringLiteral("Hullfinder"));
     setWindowTitle(WindowTitleOf(gameFolder_));
     setWindowIcon(formkit::HullfinderIcon());
-    model_ = new HullListModel([this](std::int16_t picture) { return pictureOf(picture); }, this);
+    model_ = new HullListModel(
+        [this](std::int16_t picture) {
+            return pictureOf(picture, HullListModel::kThumbnailHeight);
+        },
+        this);
     proxy_ = new HullFilterProxy(model_, this);
     watcher_ = new GameFolderWatcher(this);
     connect(watcher_, &GameFolderWatcher::changed, this, &HullfinderWindow::reload);
@@ -92,9 +98,9 @@ void HullfinderWindow::showEvent(QShowEvent* event) {
 
 // For the table and the comparison: a picture that cannot be read is left
 // out there, and named under the card when its hull is shown.
-QPixmap HullfinderWindow::pictureOf(std::int16_t picture) const {
+QPixmap HullfinderWindow::pictureOf(std::int16_t picture, int height) {
     try {
-        return shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, picture));
+        return pictures_.picture(picture, height);
     } catch (const gamedata::GameDataError&) {
         return {};
     }
@@ -271,6 +277,11 @@ void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
         }
     }
     raceNames_ = catalogue.raceNames;
+    std::vector<std::int16_t> pictureNumbers;
+    for (const shipcard::CardContent& card : catalogue.cards) {
+        pictureNumbers.push_back(card.picture);
+    }
+    pictures_.lookUp(bitmapDir_, pictureNumbers);
     model_->setCards(std::move(catalogue.cards));
     proxy_->setFilter(filterShown());
     if (first) {
@@ -308,6 +319,7 @@ void HullfinderWindow::restoreRows(int current, const std::vector<int>& selected
 }
 
 void HullfinderWindow::reload() {
+    const gamedata::ListingsKept oneListingEach;
     // The files as they are now are watched before they are read, so a file
     // replaced since the last read is followed from here on.
     watcher_->watch(dataDir_, bitmapDir_);
@@ -324,6 +336,7 @@ void HullfinderWindow::reload() {
         QAccessibleEvent alert(failureBar_, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+    GiveBackFreedMemory();
 }
 
 HullFilter HullfinderWindow::filterShown() const {
@@ -403,13 +416,17 @@ void HullfinderWindow::compareSelected() {
         cards.push_back(model_->cardAt(model_->rowOfHull(hull)));
     }
     if (compareWindow_ == nullptr) {
-        compareWindow_ =
-            new CompareWindow([this](std::int16_t picture) { return pictureOf(picture); }, this);
+        compareWindow_ = new CompareWindow(
+            [this](std::int16_t picture) {
+                return pictureOf(picture, CompareWindow::kPictureHeight);
+            },
+            this);
     }
     compareWindow_->showComparison(Compare(cards));
     compareWindow_->show();
     compareWindow_->raise();
     compareWindow_->activateWindow();
+    GiveBackFreedMemory();
 }
 
 void HullfinderWindow::copyCard() const {

@@ -6,6 +6,7 @@
 #include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
+#include "gamedata/readable_text.h"
 #include "gamedata/start_advice.h"
 #include "hulltable/workbook.h"
 #include "shipcard/hull_cards.h"
@@ -51,12 +52,18 @@ const char* OptionOf(Format format) {
     return format == Format::Tsv ? "--tsv" : format == Format::Xlsx ? "--xlsx" : "";
 }
 
+// Both name paths and arguments as given: their control characters are
+// escaped, as in every program's messages, so none reaches the terminal.
 Outcome Usage(const std::string& problem) {
-    return {kUsageStatus, {}, std::string(kProgram) + ": " + problem + "\n" + kUsage};
+    return {kUsageStatus,
+            {},
+            std::string(kProgram) + ": " + gamedata::ReadableText(problem) + "\n" + kUsage};
 }
 
 Outcome Failure(const std::string& message) {
-    return {kBadFolderStatus, {}, std::string(kProgram) + ": " + message + "\n"};
+    return {kBadFolderStatus,
+            {},
+            std::string(kProgram) + ": " + gamedata::ReadableText(message) + "\n"};
 }
 
 // The table in the format asked for.
