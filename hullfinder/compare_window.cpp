@@ -16,9 +16,6 @@ namespace hullfinder {
 
 namespace {
 
-// The height of the hulls' pictures above their columns.
-constexpr int kPictureHeight = 64;
-
 // Colours of the marks, told apart by their signs and weight as well: these
 // on a light table, lighter shades of them on a dark one.
 const QColor kHighestColour(0, 110, 0);

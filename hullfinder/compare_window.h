@@ -24,6 +24,9 @@ class CompareWindow : public QWidget {
 
 public:
     using PictureLoader = std::function<QPixmap(std::int16_t picture)>;
+    // The height of the hulls' pictures above their columns: higher ones are
+    // scaled down to it.
+    static constexpr int kPictureHeight = 64;
 
     explicit CompareWindow(PictureLoader loadPicture, QWidget* parent = nullptr);
 
