@@ -181,8 +181,18 @@ void ComparisonCopyTest::onlyRowsThatDifferCopied() {
     QVERIFY2(!headings.contains(QStringLiteral("Cloak")), qPrintable(text));
     QVERIFY2(!headings.contains(QStringLiteral("Builders")), qPrintable(text));
     QVERIFY2(headings.contains(QStringLiteral("Mass")), qPrintable(text));
-    QVERIFY(compare->table()->isRowHidden(1 + 17)); // the pictures' row first, then Cloak
-    QVERIFY(!compare->table()->isRowHidden(1 + 2)); // Mass
+    const auto rowHeaded = [compare](const QString& heading) {
+        const QTableWidget* table = compare->table();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->verticalHeaderItem(row)->text() == heading) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    QVERIFY(compare->table()->isRowHidden(rowHeaded(QStringLiteral("Cloak"))));
+    QVERIFY(!compare->table()->isRowHidden(rowHeaded(QStringLiteral("Mass"))));
+    QVERIFY(!compare->table()->isRowHidden(rowHeaded(QStringLiteral("Picture"))));
 }
 
 QTEST_MAIN(ComparisonCopyTest)
