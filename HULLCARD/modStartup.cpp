@@ -10,8 +10,8 @@ namespace hullcard {
 
 std::unique_ptr<frmHullcard> ShowMainWindow(const std::string& programFolder,
                                             const std::string& commandLine) {
-    return formkit::ShowLoadedWindow<frmHullcard>(shipcard::WordAtStart, programFolder,
-                                                  commandLine);
+    return formkit::ShowLoadedWindow<frmHullcard>(shipcard::WordAtStart, &frmHullcard::Form_Load,
+                                                  programFolder, commandLine);
 }
 
 int StartHullcard(int argc, char** argv) {

@@ -14,7 +14,8 @@ bool HasFirstPicture(const std::string& programFolder) {
 }
 
 std::unique_ptr<frmShipsList> ShowMainWindow(const std::string& programFolder) {
-    return formkit::ShowLoadedWindow<frmShipsList>(shipcard::WordAtStart, programFolder);
+    return formkit::ShowLoadedWindow<frmShipsList>(shipcard::WordAtStart, &frmShipsList::Form_Load,
+                                                   programFolder);
 }
 
 int StartShips(int argc, char** argv) {

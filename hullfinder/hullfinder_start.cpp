@@ -62,8 +62,9 @@ std::string WordInGivenFolder(const std::exception& error) {
 } // namespace
 
 std::unique_ptr<HullfinderWindow> ShowMainWindow(const std::string& gameFolder, bool folderGiven) {
-    return formkit::ShowLoadedWindow<HullfinderWindow>(
-        folderGiven ? WordInGivenFolder : shipcard::WordAtStart, gameFolder);
+    return formkit::ShowLoadedWindow<HullfinderWindow>(folderGiven ? WordInGivenFolder
+                                                                   : shipcard::WordAtStart,
+                                                       &HullfinderWindow::load, gameFolder);
 }
 
 int StartHullfinder(int argc, char** argv) {

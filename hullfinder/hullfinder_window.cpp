@@ -5,28 +5,26 @@
 #include "formkit/icons.h"
 #include "formkit/look.h"
 #include "gamedata/game_data_error.h"
+#include "gamedata/game_files.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
+#include "hullfinder/column_widths.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
+#include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/short_header.h"
 #include "shipcard/card_clipboard.h"
 #include "shipcard/cell_table.h"
 #include "shipcard/game_picture.h"
-#include "shipcard/hullcard_card.h"
-#include "shipcard/show_ship.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,25 +37,15 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 namespace hullfinder {
 
 namespace {
 
-// The long texts' columns: at least this wide, and, while the table's width
-// is not known, sharing this much.
-constexpr int kNarrowestText = 48;
-constexpr int kLongTextShare = 240;
-
-bool IsLongText(Column column) {
-    return column == Column::Name || column == Column::Special || column == Column::Builders;
-}
 // The size the window opens at, when the screen has room: every column of
 // the table and the card beside it, within a 1366 by 768 screen.
 constexpr QSize kOpeningSize(1366, 720);
@@ -83,16 +71,8 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
     setWindowIcon(formkit::HullfinderIcon());
     model_ = new HullListModel([this](std::int16_t picture) { return pictureOf(picture); }, this);
     proxy_ = new HullFilterProxy(model_, this);
-    watcher_ = new QFileSystemWatcher(this);
-    reloadSoon_ = new QTimer(this);
-    reloadSoon_->setSingleShot(true);
-    // Long enough for a writer to finish a file, short enough to show a
-    // change within a second.
-    reloadSoon_->setInterval(250);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, reloadSoon_, qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadSoon_,
-            qOverload<>(&QTimer::start));
-    connect(reloadSoon_, &QTimer::timeout, this, &HullfinderWindow::reload);
+    watcher_ = new GameFolderWatcher(this);
+    connect(watcher_, &GameFolderWatcher::changed, this, &HullfinderWindow::reload);
     buildControls();
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -175,13 +155,7 @@ void HullfinderWindow::buildControls() {
     table_->verticalHeader()->setDefaultSectionSize(
         std::max(table_->fontMetrics().height(), HullListModel::kThumbnailHeight) + 4);
 
-    cardArea_ = new QWidget(this);
-    cardArea_->setObjectName(QStringLiteral("card"));
-    cardArea_->setAccessibleName(QStringLiteral("Card"));
-    formkit::PaintForm(cardArea_);
-    cardArea_->setAutoFillBackground(true);
-    cardArea_->setFixedSize(formkit::ToPixels(shipcard::kHullcardCardArea).size());
-    card_ = shipcard::AddHullcardCard(cardArea_);
+    cardArea_ = new shipcard::CardArea(this);
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(search_, 2);
@@ -259,14 +233,15 @@ void HullfinderWindow::buildControls() {
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &HullfinderWindow::showCount);
 }
 
-void HullfinderWindow::Form_Load() {
+void HullfinderWindow::load() {
     dataDir_ = gamedata::DataDirOf(gameFolder_);
+    bitmapDir_ = gamedata::BitmapDirOf(dataDir_, gamedata::kPictureFolderName);
+    // Watched before they are read: a change while they are read is not missed.
+    watcher_->watch(dataDir_, bitmapDir_);
     showCatalogue(ReadCatalogue(dataDir_), true);
-    watchGameFiles();
 }
 
 void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
-    bitmapDir_ = gamedata::BitmapDirOf(dataDir_, "bmp");
     const int currentHullBefore = currentHull();
     const std::vector<int> selectedBefore = selectedHulls();
     {
@@ -329,37 +304,10 @@ void HullfinderWindow::restoreRows(int current, const std::vector<int>& selected
     }
 }
 
-void HullfinderWindow::watchGameFiles() {
-    // The folder tells of files replaced, added or removed; each game file
-    // of changes written into it. A file replaced is watched afresh after
-    // every reload.
-    const QString folder = QDir::cleanPath(QString::fromStdString(dataDir_));
-    const QString pictures = QDir::cleanPath(QString::fromStdString(bitmapDir_));
-    const QStringList watched = watcher_->directories();
-    if (!watched.contains(folder)) {
-        watcher_->addPath(folder);
-    }
-    if (QFileInfo(pictures).isDir() && !watched.contains(pictures)) {
-        watcher_->addPath(pictures);
-    }
-    QStringList files;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files)) {
-        const QString name = entry.fileName().toUpper();
-        if (name == QLatin1String(gamedata::kHullFileName) ||
-            name == QLatin1String(gamedata::kRaceHullFileName) ||
-            name == QLatin1String(gamedata::kRaceNamesFileName)) {
-            files << entry.filePath();
-        }
-    }
-    if (!watcher_->files().isEmpty()) {
-        watcher_->removePaths(watcher_->files());
-    }
-    if (!files.isEmpty()) {
-        watcher_->addPaths(files);
-    }
-}
-
 void HullfinderWindow::reload() {
+    // The files as they are now are watched before they are read, so a file
+    // replaced since the last read is followed from here on.
+    watcher_->watch(dataDir_, bitmapDir_);
     try {
         showCatalogue(ReadCatalogue(dataDir_), false);
         failureBar_->hide();
@@ -373,7 +321,6 @@ void HullfinderWindow::reload() {
         QAccessibleEvent alert(failureBar_, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
-    watchGameFiles();
 }
 
 HullFilter HullfinderWindow::filterShown() const {
@@ -493,53 +440,21 @@ void HullfinderWindow::copyRowsOnShow() const {
 }
 
 void HullfinderWindow::fitColumns(int available) {
-    // Each column as wide as its widest text and no wider, the pictures
-    // beside the names included. The long texts (name, special note,
-    // builders) share what the figures leave of `available` (the table's
-    // width, 0 while it is not known), 2 : 1 : 1, each at most its own width
-    // and at least kNarrowestText; their whole text is in the cells' tool
-    // tips.
     QHeaderView* header = table_->horizontalHeader();
     const QFontMetrics cells(table_->font());
     const QFontMetrics headings(header->font());
-    const int padding =
+    ColumnMeasures measures;
+    measures.cellText = [&cells](const QString& text) { return cells.horizontalAdvance(text); };
+    measures.heading = [&headings](const QString& text) {
+        return headings.horizontalAdvance(text);
+    };
+    measures.padding =
         2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
-    std::array<int, kColumnCount> widths{};
-    int figures = 0;
+    measures.picture = table_->iconSize().width() + 4;
+    measures.sortMark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    const ColumnWidths widths = FitWidths(NaturalWidths(model_->cards(), measures), available);
     for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
-        // The longest text stands for the widest: shaping every cell's text
-        // would cost the start some milliseconds.
-        QString longest;
-        for (const shipcard::CardContent& card : model_->cards()) {
-            QString text = CellText(card, column);
-            if (text.size() > longest.size()) {
-                longest = std::move(text);
-            }
-        }
-        int width = std::max(headings.horizontalAdvance(ShortHeading(column)),
-                             cells.horizontalAdvance(longest));
-        if (column == Column::Name) {
-            width += table_->iconSize().width() + 4;
-        }
-        if (column == Column::Hull) {
-            // The first order's sort mark stands beside the heading.
-            width += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-        }
-        widths[static_cast<std::size_t>(section)] = width + padding;
-        if (!IsLongText(column)) {
-            figures += width + padding;
-        }
-    }
-    const int shared = available > 0 ? available - figures : kLongTextShare;
-    for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
-        int width = widths[static_cast<std::size_t>(section)];
-        if (IsLongText(column)) {
-            const int share = column == Column::Name ? shared / 2 : shared / 4;
-            width = std::clamp(share, kNarrowestText, std::max(width, kNarrowestText));
-        }
-        header->resizeSection(section, width);
+        header->resizeSection(section, widths[static_cast<std::size_t>(section)]);
     }
 }
 
@@ -554,19 +469,15 @@ void HullfinderWindow::showCurrentCard() {
     pictureFailure_->hide();
     pictureFailure_->clear();
     if (row < 0) {
-        shipcard::PaintCard(card_, shipcard::EmptyCard(raceNames_));
+        cardArea_->showEmpty(raceNames_);
         return;
     }
-    const shipcard::CardContent& card = model_->cardAt(row);
-    shipcard::PaintCard(card_, card);
-    try {
-        shipcard::ShowCardPicture(
-            card_, shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, card.picture)));
-    } catch (const gamedata::GameDataError& error) {
+    const std::string failure = cardArea_->show(model_->cardAt(row), bitmapDir_);
+    if (!failure.empty()) {
         // The card stands without its picture, and says why beneath; the
         // table stays usable, so this ends nothing.
         pictureFailure_->setText(QStringLiteral("No picture on this card: ") +
-                                 formkit::ReportText(error.what()));
+                                 formkit::ReportText(failure));
         pictureFailure_->show();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "hullfinder/hull_catalogue.h"
 #include "hullfinder/hull_filter.h"
-#include "shipcard/card_elements.h"
+#include "shipcard/card_area.h"
 
 #include <QWidget>
 
@@ -10,8 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFileSystemWatcher;
-class QTimer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +19,7 @@ class QTableView;
 namespace hullfinder {
 
 class CompareWindow;
+class GameFolderWatcher;
 class HullFilterProxy;
 class HullListModel;
 
@@ -35,9 +34,9 @@ public:
     explicit HullfinderWindow(std::string gameFolder, QWidget* parent = nullptr);
     ~HullfinderWindow() override;
 
-    // Reads the game folder and watches its files; a failure is thrown (a
+    // Watches the game folder's files and reads them; a failure is thrown (a
     // GameDataError).
-    void Form_Load();
+    void load();
 
     // F5, and a game file changed: reads the folder again, keeping the
     // current hull, the selection and the filters. When that fails the last
@@ -53,8 +52,10 @@ public:
     // The hull of the current row, or 0.
     int currentHull() const;
     // The card painted beside the table.
-    const shipcard::CardElements& card() const { return card_; }
+    const shipcard::CardElements& card() const { return cardArea_->elements(); }
     QWidget* cardArea() const { return cardArea_; }
+    // What tells the window of changes to the game's files.
+    GameFolderWatcher* watcher() const { return watcher_; }
 
     QTableView* table() const { return table_; }
     HullFilterProxy* shownHulls() const { return proxy_; }
@@ -87,7 +88,6 @@ private:
     void fitColumns(int available);
     void showCatalogue(Catalogue catalogue, bool first);
     void restoreRows(int current, const std::vector<int>& selected);
-    void watchGameFiles();
     void addShortcuts();
     void enableCompare();
     QPixmap pictureOf(std::int16_t picture) const;
@@ -100,8 +100,7 @@ private:
 
     HullListModel* model_ = nullptr;
     HullFilterProxy* proxy_ = nullptr;
-    QFileSystemWatcher* watcher_ = nullptr;
-    QTimer* reloadSoon_ = nullptr;
+    GameFolderWatcher* watcher_ = nullptr;
     QLabel* failureBar_ = nullptr;
     QLabel* pictureFailure_ = nullptr;
     QLineEdit* search_ = nullptr;
@@ -112,8 +111,7 @@ private:
     QPushButton* compare_ = nullptr;
     QTableView* table_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
-    QWidget* cardArea_ = nullptr;
-    shipcard::CardElements card_;
+    shipcard::CardArea* cardArea_ = nullptr;
     bool columnsFitted_ = false; // to the table's width, once shown
 };
 

@@ -4,7 +4,6 @@
 // pages and files that carry the card without a window.
 
 #include "shipcard/card_content.h"
-#include "shipcard/card_elements.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -12,9 +11,10 @@
 
 #include <memory>
 
-class QWidget;
 
 namespace shipcard {
+
+class CardArea;
 
 // Paints cards on Hullcard's card elements, on a form that is never shown;
 // one painter serves any number of cards. Needs a QApplication.
@@ -30,8 +30,7 @@ public:
     QImage paint(const CardContent& card, const QPixmap& picture) const;
 
 private:
-    std::unique_ptr<QWidget> form_;
-    CardElements elements_;
+    std::unique_ptr<CardArea> area_;
 };
 
 // The picture as PNG bytes.

@@ -1,0 +1,120 @@
+// The widths of Hullfinder's columns, without a window: each column's own
+// width from its widest text, its heading and what stands beside them, and
+// how the long texts share what the figures leave of the table.
+
+#include "hullfinder/column_widths.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(hullfinder::Column)
+Q_DECLARE_METATYPE(hullfinder::ColumnWidths)
+
+namespace {
+
+using hullfinder::Column;
+using hullfinder::ColumnWidths;
+
+// Ten pixels a letter in a cell, eight in a heading, so each width tells
+// which of the two it came from.
+hullfinder::ColumnMeasures Measures() {
+    hullfinder::ColumnMeasures measures;
+    measures.cellText = [](const QString& text) { return 10 * static_cast<int>(text.size()); };
+    measures.heading = [](const QString& text) { return 8 * static_cast<int>(text.size()); };
+    measures.padding = 6;
+    measures.picture = 44;
+    measures.sortMark = 12;
+    return measures;
+}
+
+std::vector<shipcard::CardContent> Cards() {
+    shipcard::CardContent cruiser;
+    cruiser.hull = 7;
+    cruiser.name = QStringLiteral("SMALL CRUISER                 ");
+    cruiser.mass = 1234;
+    cruiser.note = QStringLiteral("Gravitonic");
+    shipcard::CardContent tiny;
+    tiny.hull = 8;
+    tiny.name = QStringLiteral("A");
+    tiny.mass = 5;
+    return {cruiser, tiny};
+}
+
+int At(const ColumnWidths& widths, Column column) {
+    return widths[static_cast<std::size_t>(column)];
+}
+
+// Every figure 50 wide (15 of them: 750), the name 300, the special note
+// 200 and the builders 100.
+ColumnWidths Natural() {
+    ColumnWidths widths{};
+    widths.fill(50);
+    widths[static_cast<std::size_t>(Column::Name)] = 300;
+    widths[static_cast<std::size_t>(Column::Special)] = 200;
+    widths[static_cast<std::size_t>(Column::Builders)] = 100;
+    return widths;
+}
+
+} // namespace
+
+class ColumnWidthsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ownWidth_data();
+    void ownWidth();
+    void longTextsShare_data();
+    void longTextsShare();
+};
+
+void ColumnWidthsTest::ownWidth_data() {
+    QTest::addColumn<Column>("column");
+    QTest::addColumn<int>("width");
+    // The heading "Hull" (32) and the opening order's mark (12) beside it.
+    QTest::newRow("hull number and sort mark") << Column::Hull << 32 + 12 + 6;
+    // The longest name, blanks trimmed (130), and the picture beside it.
+    QTest::newRow("name and picture") << Column::Name << 130 + 44 + 6;
+    QTest::newRow("figure wider than heading") << Column::Mass << 40 + 6;
+    QTest::newRow("short heading") << Column::Engines << 32 + 6;
+    QTest::newRow("empty cells, heading") << Column::Builders << 64 + 6;
+    QTest::newRow("special note") << Column::Special << 100 + 6;
+}
+
+void ColumnWidthsTest::ownWidth() {
+    QFETCH(Column, column);
+    QFETCH(int, width);
+    QCOMPARE(At(hullfinder::NaturalWidths(Cards(), Measures()), column), width);
+}
+
+void ColumnWidthsTest::longTextsShare_data() {
+    QTest::addColumn<ColumnWidths>("natural");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("special");
+    QTest::addColumn<int>("builders");
+    ColumnWidths narrowBuilders = Natural();
+    narrowBuilders[static_cast<std::size_t>(Column::Builders)] = 30;
+    QTest::newRow("width not known: 240 shared") << Natural() << 0 << 120 << 60 << 60;
+    QTest::newRow("600 left: builders at their own") << Natural() << 1350 << 300 << 150 << 100;
+    QTest::newRow("room for all: each its own") << Natural() << 2000 << 300 << 200 << 100;
+    QTest::newRow("no room: the narrowest") << Natural() << 800 << 48 << 48 << 48;
+    QTest::newRow("own width under the narrowest") << narrowBuilders << 0 << 120 << 60 << 48;
+}
+
+void ColumnWidthsTest::longTextsShare() {
+    QFETCH(ColumnWidths, natural);
+    QFETCH(int, available);
+    QFETCH(int, name);
+    QFETCH(int, special);
+    QFETCH(int, builders);
+    const ColumnWidths widths = hullfinder::FitWidths(natural, available);
+    QCOMPARE(At(widths, Column::Name), name);
+    QCOMPARE(At(widths, Column::Special), special);
+    QCOMPARE(At(widths, Column::Builders), builders);
+    // The figures keep their own widths, whatever the table's.
+    QCOMPARE(At(widths, Column::Hull), 50);
+    QCOMPARE(At(widths, Column::Molybdenum), 50);
+    QCOMPARE(At(widths, Column::Cloak), 50);
+}
+
+QTEST_MAIN(ColumnWidthsTest)
+#include "column_widths_test.moc"
