@@ -50,8 +50,11 @@ QString CardId(const shipcard::CardContent& card) {
 // Text the script sorts by, where it is not the cell's own text.
 QString SortText(const shipcard::CardContent& card, Column column) {
     const QVariant value = SortValue(card, column);
-    return value.typeId() == QMetaType::QString ? value.toString()
-                                                : QString::number(value.toInt());
+    return value.typeId() == QMetaType::QString ? value.toString() : QString::number(value.toInt());
+}
+
+bool IsLongText(Column column) {
+    return column == Column::Name || column == Column::Special || column == Column::Builders;
 }
 
 bool SortsAsNumber(Column column) {
@@ -70,7 +73,15 @@ QString HeadingRow(const CataloguePage& page) {
             html += page.descending ? QStringLiteral(" aria-sort=\"descending\"")
                                     : QStringLiteral(" aria-sort=\"ascending\"");
         }
-        html += u'>' + PageText(Heading(column)) + QStringLiteral("</th>");
+        const QString heading = PageText(Heading(column));
+        const QString shortHeading = PageText(ShortHeading(column));
+        // Short on screen, as Hullfinder's are, and whole for screen readers.
+        html += shortHeading == heading
+                    ? u'>' + heading
+                    : QStringLiteral(" title=\"%1\"><span aria-hidden=\"true\">%2</span>"
+                                     "<span class=\"whole\">%1</span>")
+                          .arg(heading, shortHeading);
+        html += QStringLiteral("</th>");
     }
     return html + QStringLiteral("</tr></thead>\n");
 }
@@ -98,10 +109,9 @@ QString Cell(const HullOnPage& hull, Column column, bool linked) {
     const shipcard::CardContent& card = hull.card;
     const QString text = CellText(card, column);
     QString html = QStringLiteral("<td");
-    if (column == Column::Name) {
-        html += QStringLiteral(" class=\"name\"");
-    } else if (column == Column::Special) {
-        html += QStringLiteral(" class=\"note\"");
+    if (IsLongText(column)) {
+        // Cut short on screen, as Hullfinder's cells are, whole in the tool tip.
+        html += QStringLiteral(" class=\"long\" title=\"%1\"").arg(PageText(text));
     } else if (IsNumberColumn(column)) {
         html += QStringLiteral(" class=\"number\"");
     }
@@ -130,12 +140,12 @@ QString Races(const shipcard::CardContent& card) {
 QString Row(const CataloguePage& page, const HullOnPage& hull) {
     const shipcard::CardContent& card = hull.card;
     // The search's texts, folded as Hullfinder folds them.
-    QString html = QStringLiteral("<tr data-card=\"%1\" data-hull=\"%2\" data-races=\"%3\" "
-                                  "data-name=\"%4\" data-note=\"%5\">")
-                       .arg(CardId(card))
-                       .arg(card.hull)
-                       .arg(Races(card), PageText(SearchFolded(card.name)),
-                            PageText(SearchFolded(card.note)));
+    QString html =
+        QStringLiteral("<tr data-card=\"%1\" data-hull=\"%2\" data-races=\"%3\" "
+                       "data-name=\"%4\" data-note=\"%5\">")
+            .arg(CardId(card))
+            .arg(card.hull)
+            .arg(Races(card), PageText(SearchFolded(card.name)), PageText(SearchFolded(card.note)));
     // The name links to the card; without a name column, the first cell does.
     const auto nameAt =
         std::find(page.columns.begin(), page.columns.end(), Column::Name) - page.columns.begin();
@@ -152,14 +162,13 @@ QString Caption(const shipcard::CardContent& card) {
 
 QString Card(const HullOnPage& hull) {
     const shipcard::CardContent& card = hull.card;
-    QString html =
-        QStringLiteral("<figure class=\"card\" id=\"%1\">"
-                       "<img src=\"%2\" width=\"%3\" height=\"%4\" alt=\"%5\">"
-                       "<figcaption>%6</figcaption>")
-            .arg(CardId(card), DataUrl(hull.cardPng))
-            .arg(hull.cardSize.width())
-            .arg(hull.cardSize.height())
-            .arg(PageText(shipcard::CardAsText(card).trimmed()), Caption(card));
+    QString html = QStringLiteral("<figure class=\"card\" id=\"%1\">"
+                                  "<img src=\"%2\" width=\"%3\" height=\"%4\" alt=\"%5\">"
+                                  "<figcaption>%6</figcaption>")
+                       .arg(CardId(card), DataUrl(hull.cardPng))
+                       .arg(hull.cardSize.width())
+                       .arg(hull.cardSize.height())
+                       .arg(PageText(shipcard::CardAsText(card).trimmed()), Caption(card));
     if (!hull.pictureFailure.isEmpty()) {
         html += QStringLiteral("<p class=\"failure\">No picture on this card: ") +
                 PageText(hull.pictureFailure) + QStringLiteral("</p>");
@@ -216,37 +225,40 @@ QString PageText(const QString& text) {
 QString CataloguePageText(const CataloguePage& page) {
     const QString folder = PageText(page.gameFolderName);
     const QString program = PageText(page.program);
-    QString html = QStringLiteral(
-        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-        "img-src data:; style-src %1; script-src %2; base-uri 'none'; form-action 'none'\">\n"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<meta name=\"generator\" content=\"%3\">\n"
-        "<link rel=\"icon\" href=\"data:,\">\n"
-        "<title>Hulls of %4</title>\n")
-                       .arg(Sha256Source(PageStyle()), Sha256Source(PageScript()), program, folder);
+    QString html =
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+            "img-src data:; style-src %1; script-src %2; base-uri 'none'; form-action 'none'\">\n"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+            "<meta name=\"generator\" content=\"%3\">\n"
+            "<link rel=\"icon\" href=\"data:,\">\n"
+            "<title>Hulls of %4</title>\n")
+            .arg(Sha256Source(PageStyle()), Sha256Source(PageScript()), program, folder);
     html += QStringLiteral("<style>") + PageStyle() + QStringLiteral("</style>\n</head>\n<body>\n");
     html += QStringLiteral("<header>\n<h1>Hulls of %1</h1>\n"
-                           "<p>Every hull of the game folder %1, by %2.</p>\n")
+                           "<p>From the game folder %1, by %2.</p>\n")
                 .arg(folder, program);
     if (!page.date.isEmpty()) {
         html += QStringLiteral("<p>Made on %1.</p>\n").arg(PageText(page.date));
     }
     html += QStringLiteral("</header>\n<main>\n<div>\n");
-    html += QStringLiteral(
-        "<div class=\"controls\" id=\"controls\" hidden>"
-        "<label for=\"search\">Search</label> <input type=\"search\" id=\"search\" "
-        "placeholder=\"Names and special notes\" autocomplete=\"off\">"
-        "<label for=\"race\">Race</label> ");
+    html +=
+        QStringLiteral("<div class=\"controls\" id=\"controls\" hidden>"
+                       "<label for=\"search\">Search</label> <input type=\"search\" id=\"search\" "
+                       "placeholder=\"Names and special notes\" autocomplete=\"off\">"
+                       "<label for=\"race\">Race</label> ");
     html += RaceChoice(page);
     html += QStringLiteral("<p id=\"count\" role=\"status\"></p></div>\n");
-    html += QStringLiteral("<table id=\"hulls\">\n<caption>Hulls</caption>\n");
+    html += QStringLiteral("<div class=\"table-region\" tabindex=\"0\" role=\"region\" "
+                           "aria-labelledby=\"hulls-caption\">\n<table id=\"hulls\">\n"
+                           "<caption id=\"hulls-caption\">Hulls</caption>\n");
     html += HeadingRow(page);
     html += QStringLiteral("<tbody>\n");
     for (const HullOnPage& hull : page.hulls) {
         html += Row(page, hull);
     }
-    html += QStringLiteral("</tbody>\n</table>\n</div>\n<section id=\"cards\" "
+    html += QStringLiteral("</tbody>\n</table>\n</div>\n</div>\n<section id=\"cards\" "
                            "aria-labelledby=\"cards-heading\">\n"
                            "<h2 id=\"cards-heading\">Cards</h2>\n");
     for (const HullOnPage& hull : page.hulls) {

@@ -90,7 +90,7 @@
     headings.forEach((heading, index) => {
         const button = document.createElement("button");
         button.type = "button";
-        button.textContent = heading.textContent;
+        button.append(...heading.childNodes);
         const mark = document.createElement("span");
         mark.className = "mark";
         mark.setAttribute("aria-hidden", "true");
@@ -115,13 +115,21 @@
         event.preventDefault();
         history.replaceState(null, "", `#${row.dataset.card}`);
         show(row.dataset.card);
+        bringIntoView(row.dataset.card);
     });
+
+    // The card beside the table stays in view, so its row is brought into
+    // view; a card below the table is brought into view itself.
+    const bringIntoView = (id) => {
+        const beside = getComputedStyle(root.querySelector("main")).gridTemplateColumns.includes(" ");
+        (beside ? rowOf.get(id) : cards.get(id)).scrollIntoView({ block: "nearest" });
+    };
 
     const showAddressed = () => {
         const id = decodeURIComponent(location.hash.slice(1));
         if (cards.has(id)) {
             show(id);
-            cards.get(id).scrollIntoView();
+            bringIntoView(id);
             return true;
         }
         return false;

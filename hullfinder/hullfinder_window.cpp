@@ -10,6 +10,7 @@
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
+#include "hullfinder/catalogue_export.h"
 #include "hullfinder/column_widths.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
@@ -53,15 +54,7 @@ constexpr QSize kOpeningSize(1366, 720);
 } // namespace
 
 QString WindowTitleOf(const std::string& gameFolder) {
-    std::filesystem::path folder(gameFolder);
-    std::string name = folder.filename().string();
-    if (name.empty()) {
-        name = folder.parent_path().filename().string();
-    }
-    if (name.empty()) {
-        name = gameFolder;
-    }
-    return QStringLiteral("Hullfinder \u2013 ") + QString::fromStdString(name);
+    return QStringLiteral("Hullfinder \u2013 ") + GameFolderName(gameFolder);
 }
 
 HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)

@@ -4,8 +4,6 @@
 #include "shipcard/card_area.h"
 #include "shipcard/show_ship.h"
 
-#include <QBuffer>
-
 namespace shipcard {
 
 CardPainter::CardPainter() : area_(std::make_unique<CardArea>()) {}
@@ -23,14 +21,6 @@ QImage CardPainter::paint(const CardContent& card, const QPixmap& picture) const
     image.fill(formkit::kBlack);
     area_->render(&image);
     return image;
-}
-
-QByteArray PngBytes(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
 }
 
 } // namespace shipcard

@@ -5,12 +5,10 @@
 
 #include "shipcard/card_content.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 
 #include <memory>
-
 
 namespace shipcard {
 
@@ -32,8 +30,5 @@ public:
 private:
     std::unique_ptr<CardArea> area_;
 };
-
-// The picture as PNG bytes.
-QByteArray PngBytes(const QImage& image);
 
 } // namespace shipcard

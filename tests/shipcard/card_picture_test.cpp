@@ -10,6 +10,7 @@
 #include "shipcard/card_picture.h"
 #include "shipcard/game_picture.h"
 #include "shipcard/hull_cards.h"
+#include "shipcard/png_writer.h"
 
 #include "game_folder.h"
 
@@ -79,6 +80,38 @@ private slots:
         // cloaking line may stay.
         QCOMPARE(painter.paint(plain, {}), alone);
         QVERIFY(painter.paint(plain, pictureOf(1)) != alone);
+    }
+
+    void pngReadsBack_data() {
+        QTest::addColumn<QImage>("picture");
+        QImage one(1, 1, QImage::Format_RGB32);
+        one.fill(qRgb(1, 2, 3));
+        QTest::newRow("one pixel") << one;
+        QImage odd(5, 3, QImage::Format_RGB32);
+        for (int y = 0; y < odd.height(); ++y) {
+            for (int x = 0; x < odd.width(); ++x) {
+                odd.setPixel(x, y, qRgb(x * 50, y * 100, 255 - x * y * 10));
+            }
+        }
+        QTest::newRow("5 by 3, every pixel its own") << odd;
+        QImage seeThrough(4, 2, QImage::Format_ARGB32);
+        seeThrough.fill(qRgba(10, 20, 30, 40));
+        seeThrough.setPixel(3, 1, qRgba(255, 0, 0, 255));
+        QTest::newRow("with alpha") << seeThrough;
+    }
+
+    // Read back by Qt's own reader, libpng's.
+    void pngReadsBack() {
+        QFETCH(QImage, picture);
+        QByteArray png = shipcard::PngBytes(picture);
+        QBuffer buffer(&png);
+        QImageReader reader(&buffer, "PNG");
+        const QImage read = reader.read();
+        QVERIFY2(!read.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(read.hasAlphaChannel(), picture.hasAlphaChannel());
+        const QImage::Format format =
+            picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        QCOMPARE(read.convertToFormat(format), picture.convertToFormat(format));
     }
 
     void pngHoldsThePicture() {

@@ -1,0 +1,96 @@
+#include "hullfinder/catalogue_export.h"
+
+#include "formkit/failure.h"
+#include "gamedata/game_data_error.h"
+#include "gamedata/paths.h"
+#include "hullfinder/hull_list_model.h"
+#include "shipcard/card_picture.h"
+#include "shipcard/game_picture.h"
+#include "shipcard/png_writer.h"
+
+#include <filesystem>
+#include <map>
+
+namespace hullfinder {
+
+namespace {
+
+struct PictureOnPage {
+    QPixmap picture;
+    QByteArray thumbnailPng;
+    QSize thumbnailSize;
+    QString failure;
+};
+
+PictureOnPage ReadPicture(const std::string& pictureDir, std::int16_t number) {
+    PictureOnPage read;
+    try {
+        read.picture = shipcard::LoadPicture(gamedata::PicturePath(pictureDir, number));
+    } catch (const gamedata::GameDataError& error) {
+        read.failure = formkit::ReportText(error.what());
+        return read;
+    }
+    // As small as the table's pictures beside the names.
+    const QImage full = read.picture.toImage();
+    const QImage small =
+        full.height() <= HullListModel::kThumbnailHeight
+            ? full
+            : full.scaledToHeight(HullListModel::kThumbnailHeight, Qt::SmoothTransformation);
+    read.thumbnailPng = shipcard::PngBytes(small);
+    read.thumbnailSize = small.size();
+    return read;
+}
+
+} // namespace
+
+std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& cards,
+                                    const std::string& pictureDir) {
+    const shipcard::CardPainter painter;
+    std::map<std::int16_t, PictureOnPage> pictures;
+    std::vector<HullOnPage> hulls;
+    hulls.reserve(cards.size());
+    for (const shipcard::CardContent& card : cards) {
+        auto found = pictures.find(card.picture);
+        if (found == pictures.end()) {
+            found = pictures.emplace(card.picture, ReadPicture(pictureDir, card.picture)).first;
+        }
+        const PictureOnPage& picture = found->second;
+        const QImage painted = painter.paint(card, picture.picture);
+        hulls.push_back({card, shipcard::PngBytes(painted), painted.size(), picture.thumbnailPng,
+                         picture.thumbnailSize, picture.failure});
+    }
+    return hulls;
+}
+
+CataloguePage WholeCataloguePage(const Catalogue& catalogue, const std::string& pictureDir,
+                                 const QString& gameFolderName, const QString& date) {
+    CataloguePage page;
+    page.gameFolderName = gameFolderName;
+    page.program = QStringLiteral("Hullfinder " SHIPCARD_VERSION);
+    page.date = date;
+    for (int column = 0; column < kColumnCount; ++column) {
+        page.columns.push_back(static_cast<Column>(column));
+    }
+    page.sortedBy = static_cast<int>(Column::Hull);
+    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
+        page.raceNames[static_cast<std::size_t>(race)] =
+            QString::fromStdU16String(catalogue.raceNames[static_cast<std::size_t>(race)])
+                .trimmed();
+    }
+    page.hulls = HullsOnPage(catalogue.cards, pictureDir);
+    return page;
+}
+
+QString GameFolderName(const std::string& gameFolder) {
+    const std::filesystem::path folder(gameFolder);
+    std::string name = folder.filename().string();
+    if (name.empty()) {
+        name = folder.parent_path().filename().string();
+    }
+    if (name.empty()) {
+        name = gameFolder;
+    }
+    return QString::fromStdString(name);
+}
+
+} // namespace hullfinder
