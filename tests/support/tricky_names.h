@@ -37,6 +37,35 @@ inline std::vector<TrickyName> TrickyHullNames() {
 inline const char* const kTrickyRace3 = "007";
 inline const char* const kTrickyRace4 = "Caf\xE9";
 
+// Names that are markup, for the pages that must show them as text and run
+// nothing of them: hulls 11 to 13, and race 5's short name.
+inline std::vector<TrickyName> MarkupHullNames() {
+    return {
+        {11, "<img src=x onerror=alert(1)>", QStringLiteral("<img src=x onerror=alert(1)>")},
+        {12, "</script>", QStringLiteral("</script>")},
+        {13, "<!-- &amp; \x01", QStringLiteral("<!-- &amp; \u0001")},
+    };
+}
+inline const char* const kMarkupRace5 = "<b>Vask</b>";
+
+// The standard game with the tricky hull names and race names, and the
+// markup names too, in any folder given with its trailing separator.
+inline void WriteTrickyMarkupGame(const std::string& dataDir) {
+    WriteStandardGame(dataDir);
+    std::map<int, std::string> names;
+    for (const std::vector<TrickyName>& list : {TrickyHullNames(), MarkupHullNames()}) {
+        for (const TrickyName& name : list) {
+            names[name.hull] = name.inFile;
+        }
+    }
+    WriteFileBytes(dataDir + "HULLSPEC.DAT", HullFileBytes(HullsNamed(names)));
+    RaceNames raceNames = StandardRaceNames();
+    raceNames.shortNames[2] = kTrickyRace3;
+    raceNames.shortNames[3] = kTrickyRace4;
+    raceNames.shortNames[4] = kMarkupRace5;
+    WriteFileBytes(dataDir + "RACE.NM", RaceNamesBytes(raceNames));
+}
+
 // The standard game with the tricky hull names and race names.
 inline void WriteTrickyGame(const GameFolder& game) {
     game.writeStandardGame();
