@@ -1,6 +1,7 @@
 # The workbook library Hulltable writes with, libxlsxwriter, found through
-# pkg-config as the target PkgConfig::XLSXWRITER. When it or anything it needs
-# is missing, configuring stops with a message naming it and the Debian
+# pkg-config as the target PkgConfig::XLSXWRITER, and zlib, which Hulltable
+# also links itself to check the workbook's parts, as PkgConfig::WORKBOOK_ZLIB.
+# When either or anything they need is missing, configuring stops with a message naming it and the Debian
 # package that brings it, instead of the linker's "cannot find -lz" later:
 # Debian's xlsxwriter.pc asks for zlib with a bare -lz in its Libs (no
 # Requires), and libxlsxwriter-dev does not bring zlib1g-dev.
@@ -22,7 +23,7 @@ if(NOT XLSXWRITER_FOUND)
         "(${workbook_help}).")
 endif()
 
-pkg_check_modules(WORKBOOK_ZLIB QUIET zlib)
+pkg_check_modules(WORKBOOK_ZLIB QUIET IMPORTED_TARGET zlib)
 if(NOT WORKBOOK_ZLIB_FOUND)
     message(FATAL_ERROR "zlib, which libxlsxwriter needs to pack its workbooks, is not "
         "installed for building (pkg-config finds no zlib): install the package zlib1g-dev "

@@ -4,15 +4,16 @@
 
 namespace hullfinder {
 
-bool IsLongText(Column column) {
-    return column == Column::Name || column == Column::Special || column == Column::Builders;
+bool IsLongText(ColumnId column) {
+    return shipcard::Describe(column).isLongText;
 }
 
 ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
                            const ColumnMeasures& measures) {
-    ColumnWidths widths{};
-    for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
+    const std::vector<ColumnId>& columns = TableColumns();
+    ColumnWidths widths(columns.size());
+    for (std::size_t section = 0; section < columns.size(); ++section) {
+        const ColumnId column = columns[section];
         QString longest;
         for (const shipcard::CardContent& card : cards) {
             QString text = CellText(card, column);
@@ -21,31 +22,32 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
             }
         }
         int width = std::max(measures.heading(ShortHeading(column)), measures.cellText(longest));
-        if (column == Column::Name) {
+        if (column == ColumnId::Name) {
             width += measures.picture;
         }
-        if (column == Column::Hull) {
+        if (column == ColumnId::Hull) {
             width += measures.sortMark;
         }
-        widths[static_cast<std::size_t>(section)] = width + measures.padding;
+        widths[section] = width + measures.padding;
     }
     return widths;
 }
 
 ColumnWidths FitWidths(const ColumnWidths& natural, int available) {
+    const std::vector<ColumnId>& columns = TableColumns();
     int figures = 0;
-    for (int section = 0; section < kColumnCount; ++section) {
-        if (!IsLongText(static_cast<Column>(section))) {
-            figures += natural[static_cast<std::size_t>(section)];
+    for (std::size_t section = 0; section < columns.size() && section < natural.size(); ++section) {
+        if (!IsLongText(columns[section])) {
+            figures += natural[section];
         }
     }
     const int shared = available > 0 ? available - figures : kUnknownWidthShare;
     ColumnWidths widths = natural;
-    for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
+    for (std::size_t section = 0; section < columns.size() && section < widths.size(); ++section) {
+        const ColumnId column = columns[section];
         if (IsLongText(column)) {
-            const int share = column == Column::Name ? shared / 2 : shared / 4;
-            int& width = widths[static_cast<std::size_t>(section)];
+            const int share = column == ColumnId::Name ? shared / 2 : shared / 4;
+            int& width = widths[section];
             width = std::clamp(share, kNarrowestText, std::max(width, kNarrowestText));
         }
     }

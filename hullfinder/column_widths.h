@@ -8,13 +8,13 @@
 
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <vector>
 
 namespace hullfinder {
 
-using ColumnWidths = std::array<int, kColumnCount>;
+// One width per column of TableColumns, in their order.
+using ColumnWidths = std::vector<int>;
 
 // What the table's font and style make of a column.
 struct ColumnMeasures {
@@ -27,7 +27,7 @@ struct ColumnMeasures {
 
 // The long texts' columns (name, special note, builders): those that give
 // way when the table is narrow.
-bool IsLongText(Column column);
+bool IsLongText(ColumnId column);
 
 // Each column as wide as its widest text and its heading, and no wider: the
 // picture beside the names included, and beside the Hull heading the mark of

@@ -7,6 +7,7 @@
 #include "gamedata/game_data_error.h"
 #include "gamedata/game_files.h"
 #include "gamedata/hull_record.h"
+#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
@@ -14,6 +15,7 @@
 #include "hullfinder/column_widths.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
+#include "hullfinder/freed_memory.h"
 #include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
@@ -62,7 +64,11 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
     setObjectName(QStringLiteral("Hullfinder"));
     setWindowTitle(WindowTitleOf(gameFolder_));
     setWindowIcon(formkit::HullfinderIcon());
-    model_ = new HullListModel([this](std::int16_t picture) { return pictureOf(picture); }, this);
+    model_ = new HullListModel(
+        [this](std::int16_t picture) {
+            return pictureOf(picture, HullListModel::kThumbnailHeight);
+        },
+        this);
     proxy_ = new HullFilterProxy(model_, this);
     watcher_ = new GameFolderWatcher(this);
     connect(watcher_, &GameFolderWatcher::changed, this, &HullfinderWindow::reload);
@@ -85,9 +91,9 @@ void HullfinderWindow::showEvent(QShowEvent* event) {
 
 // For the table and the comparison: a picture that cannot be read is left
 // out there, and named under the card when its hull is shown.
-QPixmap HullfinderWindow::pictureOf(std::int16_t picture) const {
+QPixmap HullfinderWindow::pictureOf(std::int16_t picture, int height) {
     try {
-        return shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, picture));
+        return pictures_.picture(picture, height);
     } catch (const gamedata::GameDataError&) {
         return {};
     }
@@ -137,7 +143,7 @@ void HullfinderWindow::buildControls() {
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSortingEnabled(true);
-    table_->sortByColumn(static_cast<int>(Column::Hull), Qt::AscendingOrder);
+    table_->sortByColumn(SectionOf(ColumnId::Hull), Qt::AscendingOrder);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(
@@ -261,6 +267,11 @@ void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
         }
     }
     raceNames_ = catalogue.raceNames;
+    std::vector<std::int16_t> pictureNumbers;
+    for (const shipcard::CardContent& card : catalogue.cards) {
+        pictureNumbers.push_back(card.picture);
+    }
+    pictures_.lookUp(bitmapDir_, pictureNumbers);
     model_->setCards(std::move(catalogue.cards));
     proxy_->setFilter(filterShown());
     if (first) {
@@ -298,6 +309,7 @@ void HullfinderWindow::restoreRows(int current, const std::vector<int>& selected
 }
 
 void HullfinderWindow::reload() {
+    const gamedata::ListingsKept oneListingEach;
     // The files as they are now are watched before they are read, so a file
     // replaced since the last read is followed from here on.
     watcher_->watch(dataDir_, bitmapDir_);
@@ -314,6 +326,7 @@ void HullfinderWindow::reload() {
         QAccessibleEvent alert(failureBar_, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+    GiveBackFreedMemory();
 }
 
 HullFilter HullfinderWindow::filterShown() const {
@@ -393,13 +406,17 @@ void HullfinderWindow::compareSelected() {
         cards.push_back(model_->cardAt(model_->rowOfHull(hull)));
     }
     if (compareWindow_ == nullptr) {
-        compareWindow_ =
-            new CompareWindow([this](std::int16_t picture) { return pictureOf(picture); }, this);
+        compareWindow_ = new CompareWindow(
+            [this](std::int16_t picture) {
+                return pictureOf(picture, CompareWindow::kPictureHeight);
+            },
+            this);
     }
     compareWindow_->showComparison(Compare(cards));
     compareWindow_->show();
     compareWindow_->raise();
     compareWindow_->activateWindow();
+    GiveBackFreedMemory();
 }
 
 void HullfinderWindow::copyCard() const {
@@ -414,18 +431,16 @@ void HullfinderWindow::copyCard() const {
 void HullfinderWindow::copyRowsOnShow() const {
     // Figures as number cells, names and notes as text cells.
     shipcard::CellTable rows;
-    for (int column = 0; column < kColumnCount; ++column) {
-        rows.headings << Heading(static_cast<Column>(column));
+    const std::vector<ColumnId>& columns = TableColumns();
+    for (const ColumnId column : columns) {
+        rows.headings << Heading(column);
     }
     for (int row = 0; row < proxy_->rowCount(); ++row) {
         const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
         const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
         shipcard::CellRow cells;
-        for (int section = 0; section < kColumnCount; ++section) {
-            const auto column = static_cast<Column>(section);
-            cells.push_back(IsNumberColumn(column)
-                                ? shipcard::Cell::Number(SortValue(card, column).toInt())
-                                : shipcard::Cell::Text(CellText(card, column)));
+        for (const ColumnId column : columns) {
+            cells.push_back(shipcard::HullCell(column, card));
         }
         rows.rows.push_back(std::move(cells));
     }
@@ -446,8 +461,8 @@ void HullfinderWindow::fitColumns(int available) {
     measures.picture = table_->iconSize().width() + 4;
     measures.sortMark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
     const ColumnWidths widths = FitWidths(NaturalWidths(model_->cards(), measures), available);
-    for (int section = 0; section < kColumnCount; ++section) {
-        header->resizeSection(section, widths[static_cast<std::size_t>(section)]);
+    for (std::size_t section = 0; section < widths.size(); ++section) {
+        header->resizeSection(static_cast<int>(section), widths[section]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "hullfinder/hull_catalogue.h"
 #include "hullfinder/hull_filter.h"
+#include "hullfinder/picture_shelf.h"
 #include "shipcard/card_area.h"
 
 #include <QWidget>
@@ -90,12 +91,13 @@ private:
     void restoreRows(int current, const std::vector<int>& selected);
     void addShortcuts();
     void enableCompare();
-    QPixmap pictureOf(std::int16_t picture) const;
+    QPixmap pictureOf(std::int16_t picture, int height);
     void showCount();
 
     std::string gameFolder_;
     std::string dataDir_;
     std::string bitmapDir_;
+    PictureShelf pictures_; // the table's and the comparison's
     gamedata::RaceNameList raceNames_{};
 
     HullListModel* model_ = nullptr;

@@ -199,10 +199,11 @@ def check_scripted(driver, page):
           "the headings, whole for screen readers")
     check(rows[2][:4] == ['3', '"Q" START, X', '6003', '7003'], "row 3: %s" % rows[2][:4])
     check(rows[8][1] == "CAF\u00c9 \u20ac \u0153", "a Windows-1252 name: %r" % rows[8][1])
-    check(rows[10][1] == "<img src=x onerror=alert(1)>", "a markup name: %r" % rows[10][1])
-    check(rows[11][1] == "</script>", "</script> as a name: %r" % rows[11][1])
-    check(rows[12][1] == "<!-- &amp; \u0001", "a comment and a control: %r" % rows[12][1])
-    check(rows[40][17] == "<b>Vask</b>", "a markup race name as a builder: %r" % rows[40][17])
+    check(rows[12][1] == "NUL IN", "a NUL inside a name, a blank: %r" % rows[12][1])
+    check(rows[20][1] == "<img src=x onerror=alert(1)>", "a markup name: %r" % rows[20][1])
+    check(rows[21][1] == "</script>", "</script> as a name: %r" % rows[21][1])
+    check(rows[22][1] == "<!-- &amp; \u0001", "a comment and a control: %r" % rows[22][1])
+    check(rows[60][17] == "<b>Vask</b>", "a markup race name as a builder: %r" % rows[60][17])
     check(driver.execute_script("return document.querySelectorAll('img[src=\"x\"], b, i').length")
           == 0, "no element made of a name")
     check(aria_sort(driver)[0] == "ascending", "sorted by hull at first")
@@ -218,11 +219,11 @@ def check_scripted(driver, page):
     check(hulls_on_show(driver)[:3] == [105, 104, 103], "mass descending")
     check(aria_sort(driver)[2] == "descending", "aria-sort descending")
     # Names by their folded text, character by character: '"' < '0' < '1'
-    # < '3' < '<' (then '!' < '/' < 'i') < '=' < 'c' < 'g' (hull 88's
-    # corrected name, GUARDIAN) < 'h' ("hull 1" < "hull 100").
+    # < '3' < '<' (then '!' < '/' < 'i') < '=' < '_' < 'a' < 'c' < 'g'
+    # (hull 88's corrected name, GUARDIAN) < 'h' ("hull 1" < "hull 100").
     sort_from_keyboard(driver, "Name", Keys.ENTER)
-    check(hulls_on_show(driver)[:12] == [3, 5, 6, 8, 13, 12, 11, 4, 9, 88, 1, 100],
-          "names ascending: %s" % hulls_on_show(driver)[:12])
+    check(hulls_on_show(driver)[:14] == [3, 5, 6, 8, 23, 22, 21, 4, 12, 11, 9, 88, 1, 100],
+          "names ascending: %s" % hulls_on_show(driver)[:14])
     # ... and the other way round: TRUE, TOPAZ (hull 65's), SAY "HI".
     sort_from_keyboard(driver, "Name", Keys.SPACE)
     check(hulls_on_show(driver)[:3] == [7, 65, 10],
@@ -234,9 +235,9 @@ def check_scripted(driver, page):
 
     # The search: names and notes, whatever the letter case and accents.
     hulls, count = search_for(driver, "hull 1")
-    check(hulls == [1] + list(range(14, 20)) + list(range(100, 106)),
-          "hull 1: HULL 1, 14-19, 100-105: %s" % hulls)
-    check(count == "13 of 105 hulls", "count: " + count)
+    check(hulls == [1] + list(range(15, 20)) + list(range(100, 106)),
+          "hull 1: HULL 1, 15-19, 100-105: %s" % hulls)
+    check(count == "12 of 105 hulls", "count: " + count)
     hulls, count = search_for(driver, "  cafe ")
     check(hulls == [9], "cafe finds CAF\u00c9: %s" % hulls)
     hulls, _ = search_for(driver, "BIO-SCANNER")
@@ -259,11 +260,11 @@ def check_scripted(driver, page):
     hulls, _ = search_for(driver, "")
     race = driver.find_element(By.ID, "race")
     options = [option.text for option in race.find_elements(By.TAG_NAME, "option")]
-    check(options[5] == "<b>Vask</b>", "a markup race name as a choice: %r" % options[5])
+    check(options[7] == "<b>Vask</b>", "a markup race name as a choice: %r" % options[7])
     race.find_element(By.CSS_SELECTOR, "option[value='2']").click()
     check(hulls_on_show(driver) == [11, 12] + list(range(14, 21)), "race 2's hulls")
     hulls, count = search_for(driver, "HULL 1")
-    check(hulls == list(range(14, 20)) and count == "6 of 105 hulls",
+    check(hulls == list(range(15, 20)) and count == "5 of 105 hulls",
           "race 2 and HULL 1: %s, %s" % (hulls, count))
 
     # A row chosen by its link from the keyboard: its card, and the address names it.
@@ -301,7 +302,7 @@ def check_without_script(driver, page):
 def check_axe(driver, page, axe_js):
     with open(axe_js, encoding="utf-8") as source:
         axe = source.read()
-    for fragment in ["", "#hull-12"]:
+    for fragment in ["", "#hull-22"]:
         open_page(driver, page, fragment)
         driver.execute_script(axe)
         violations = driver.execute_async_script("""
