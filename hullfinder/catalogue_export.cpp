@@ -68,10 +68,8 @@ CataloguePage WholeCataloguePage(const Catalogue& catalogue, const std::string& 
     page.gameFolderName = gameFolderName;
     page.program = QStringLiteral("Hullfinder " SHIPCARD_VERSION);
     page.date = date;
-    for (int column = 0; column < kColumnCount; ++column) {
-        page.columns.push_back(static_cast<Column>(column));
-    }
-    page.sortedBy = static_cast<int>(Column::Hull);
+    page.columns = TableColumns();
+    page.sortedBy = SectionOf(ColumnId::Hull);
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
         page.raceNames[static_cast<std::size_t>(race)] =
             QString::fromStdU16String(catalogue.raceNames[static_cast<std::size_t>(race)])

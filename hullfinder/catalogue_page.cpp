@@ -48,23 +48,29 @@ QString CardId(const shipcard::CardContent& card) {
 }
 
 // Text the script sorts by, where it is not the cell's own text.
-QString SortText(const shipcard::CardContent& card, Column column) {
+QString SortText(const shipcard::CardContent& card, ColumnId column) {
     const QVariant value = SortValue(card, column);
     return value.typeId() == QMetaType::QString ? value.toString() : QString::number(value.toInt());
 }
 
-bool IsLongText(Column column) {
-    return column == Column::Name || column == Column::Special || column == Column::Builders;
+bool IsLongText(ColumnId column) {
+    return shipcard::Describe(column).isLongText;
 }
 
-bool SortsAsNumber(Column column) {
-    return SortValue(shipcard::CardContent{}, column).typeId() != QMetaType::QString;
+bool SortsAsNumber(ColumnId column) {
+    return shipcard::HasNumbers(column);
+}
+
+// A race column is headed by the race's short name, the others by their own.
+QString HeadingOf(const CataloguePage& page, ColumnId column) {
+    const int race = shipcard::RaceOf(column);
+    return race > 0 ? page.raceNames[static_cast<std::size_t>(race)] : Heading(column);
 }
 
 QString HeadingRow(const CataloguePage& page) {
     QString html = QStringLiteral("<thead><tr>");
     for (std::size_t i = 0; i < page.columns.size(); ++i) {
-        const Column column = page.columns[i];
+        const ColumnId column = page.columns[i];
         html += QStringLiteral("<th scope=\"col\"");
         if (SortsAsNumber(column)) {
             html += QStringLiteral(" data-kind=\"number\"");
@@ -73,8 +79,9 @@ QString HeadingRow(const CataloguePage& page) {
             html += page.descending ? QStringLiteral(" aria-sort=\"descending\"")
                                     : QStringLiteral(" aria-sort=\"ascending\"");
         }
-        const QString heading = PageText(Heading(column));
-        const QString shortHeading = PageText(ShortHeading(column));
+        const QString heading = PageText(HeadingOf(page, column));
+        const QString shortHeading =
+            shipcard::RaceOf(column) > 0 ? heading : PageText(ShortHeading(column));
         // Short on screen, as Hullfinder's are, and whole for screen readers.
         html += shortHeading == heading
                     ? u'>' + heading
@@ -105,14 +112,14 @@ QString NameLink(const shipcard::CardContent& card) {
     return QStringLiteral("<a href=\"#%1\">%2</a>").arg(CardId(card), shown);
 }
 
-QString Cell(const HullOnPage& hull, Column column, bool linked) {
+QString Cell(const HullOnPage& hull, ColumnId column, bool linked) {
     const shipcard::CardContent& card = hull.card;
     const QString text = CellText(card, column);
     QString html = QStringLiteral("<td");
     if (IsLongText(column)) {
         // Cut short on screen, as Hullfinder's cells are, whole in the tool tip.
         html += QStringLiteral(" class=\"long\" title=\"%1\"").arg(PageText(text));
-    } else if (IsNumberColumn(column)) {
+    } else if (shipcard::Describe(column).isNumber) {
         html += QStringLiteral(" class=\"number\"");
     }
     const QString sortText = SortText(card, column);
@@ -120,7 +127,7 @@ QString Cell(const HullOnPage& hull, Column column, bool linked) {
         html += QStringLiteral(" data-sort=\"") + PageText(sortText) + u'"';
     }
     html += u'>';
-    if (column == Column::Name) {
+    if (column == ColumnId::Name) {
         html += Thumbnail(hull);
     }
     html += linked ? NameLink(card) : PageText(text);
@@ -148,7 +155,7 @@ QString Row(const CataloguePage& page, const HullOnPage& hull) {
             .arg(Races(card), PageText(SearchFolded(card.name)), PageText(SearchFolded(card.note)));
     // The name links to the card; without a name column, the first cell does.
     const auto nameAt =
-        std::find(page.columns.begin(), page.columns.end(), Column::Name) - page.columns.begin();
+        std::find(page.columns.begin(), page.columns.end(), ColumnId::Name) - page.columns.begin();
     const auto linkAt = nameAt < static_cast<std::ptrdiff_t>(page.columns.size()) ? nameAt : 0;
     for (std::size_t i = 0; i < page.columns.size(); ++i) {
         html += Cell(hull, page.columns[i], static_cast<std::ptrdiff_t>(i) == linkAt);

@@ -28,10 +28,10 @@ struct HullOnPage {
 };
 
 struct CataloguePage {
-    QString gameFolderName; // the game folder's own name
-    QString program;        // the program and its version, "Hullfinder 1.0.0"
-    QString date;           // the day it was made, "2027-01-02"; empty: no date line
-    std::vector<Column> columns;
+    QString gameFolderName;        // the game folder's own name
+    QString program;               // the program and its version, "Hullfinder 1.0.0"
+    QString date;                  // the day it was made, "2027-01-02"; empty: no date line
+    std::vector<ColumnId> columns; // from shipcard/hull_columns.h, in order
     int sortedBy = -1; // the index in `columns` of the column the rows are sorted by, or -1
     bool descending = false;
     std::array<QString, gamedata::kRaceCount + 1> raceNames{}; // [race 1-11], for the race choice
