@@ -8,6 +8,7 @@
 
 Q_DECLARE_METATYPE(shipcard::ColumnId)
 Q_DECLARE_METATYPE(hullfinder::ColumnWidths)
+Q_DECLARE_METATYPE(std::vector<shipcard::ColumnId>)
 
 namespace {
 
@@ -63,6 +64,9 @@ private slots:
     void ownWidth();
     void longTextsShare_data();
     void longTextsShare();
+    void wholeNamesWidth();
+    void choiceOfColumns_data();
+    void choiceOfColumns();
 };
 
 void ColumnWidthsTest::ownWidth_data() {
@@ -113,6 +117,59 @@ void ColumnWidthsTest::longTextsShare() {
     QCOMPARE(At(widths, ColumnId::Hull), 50);
     QCOMPARE(At(widths, ColumnId::Molybdenum), 50);
     QCOMPARE(At(widths, ColumnId::Cloak), 50);
+}
+
+void ColumnWidthsTest::wholeNamesWidth() {
+    // Names of up to 20 characters count, blanks trimmed; a longer one may
+    // be cut.
+    std::vector<shipcard::CardContent> cards = Cards();
+    cards[0].name = QStringLiteral("TWENTY LETTERS EXACT          "); // 20 once trimmed
+    cards[1].name = QStringLiteral("TWENTY-ONE LETTERS ON");          // 21
+    QCOMPARE(hullfinder::WholeNamesWidth(cards, Measures()), 200 + 44 + 6);
+}
+
+void ColumnWidthsTest::choiceOfColumns_data() {
+    QTest::addColumn<int>("available");
+    QTest::addColumn<int>("leastName");
+    QTest::addColumn<std::vector<ColumnId>>("hidden");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("special");
+    QTest::addColumn<int>("builders");
+    const std::vector<ColumnId> none;
+    // 300 left of 1050: by shares Name would have 150, but the other two
+    // give way down to 48 each for whole names.
+    QTest::newRow("narrow: the others give way") << 1050 << 200 << none << 200 << 50 << 50;
+    QTest::newRow("room: the shares as before") << 1350 << 200 << none << 300 << 150 << 100;
+    QTest::newRow("least beyond natural: natural") << 2000 << 400 << none << 300 << 200 << 100;
+    // 300 left: the others at 48 leave Name 204.
+    QTest::newRow("others at their narrowest: Name gives way")
+        << 1050 << 400 << none << 204 << 48 << 48;
+    // Five figures and the special note hidden: 550 left for Name and
+    // the builders, 2 : 1, each at most its own width; a hidden column
+    // keeps its own width for when it comes back.
+    QTest::newRow("hidden columns free their room")
+        << 1050 << 0 << std::vector<ColumnId>{ColumnId::Mass, ColumnId::Cargo, ColumnId::Fuel,
+                                              ColumnId::Crew, ColumnId::Cost,  ColumnId::Special}
+        << 300 << 200 << 100;
+    QTest::newRow("builders hidden: Name and special 2 : 1")
+        << 1050 << 0 << std::vector<ColumnId>{ColumnId::Builders} << 200 << 100 << 100;
+}
+
+void ColumnWidthsTest::choiceOfColumns() {
+    QFETCH(int, available);
+    QFETCH(int, leastName);
+    QFETCH(std::vector<ColumnId>, hidden);
+    QFETCH(int, name);
+    QFETCH(int, special);
+    QFETCH(int, builders);
+    hullfinder::ColumnChoice choice;
+    choice.leastName = leastName;
+    choice.hidden = hidden;
+    const ColumnWidths widths = hullfinder::FitWidths(Natural(), available, choice);
+    QCOMPARE(At(widths, ColumnId::Name), name);
+    QCOMPARE(At(widths, ColumnId::Special), special);
+    QCOMPARE(At(widths, ColumnId::Builders), builders);
+    QCOMPARE(At(widths, ColumnId::Mass), 50);
 }
 
 QTEST_MAIN(ColumnWidthsTest)

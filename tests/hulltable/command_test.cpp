@@ -4,8 +4,8 @@
 // default folder, and bad folders.
 
 #include "hulltable/hulltable_command.h"
-#include "hulltable/workbook.h"
-#include "hulltable/workbook_check.h"
+#include "shipcard/workbook.h"
+#include "shipcard/workbook_check.h"
 
 #include "game_folder.h"
 
@@ -275,7 +275,7 @@ void CommandTest::codeLookalikesEscaped_data() {
 void CommandTest::codeLookalikesEscaped() {
     QFETCH(QString, text);
     QFETCH(QString, written);
-    QCOMPARE(hulltable::EscapeCodeLookalikes(text), written);
+    QCOMPARE(shipcard::EscapeCodeLookalikes(text), written);
 }
 
 void CommandTest::workbookFaults_data() {
@@ -299,7 +299,7 @@ void CommandTest::workbookFaults() {
     shipcard::CellTable table;
     table.headings = {QStringLiteral("Hull"), QStringLiteral("Name")};
     table.rows = {{shipcard::Cell::Number(1), shipcard::Cell::Text(QStringLiteral("NOVA"))}};
-    std::string bytes = hulltable::WorkbookBytes({{"One", table}, {"Two", table}});
+    std::string bytes = shipcard::WorkbookBytes({{"One", table}, {"Two", table}});
     QVERIFY(bytes.starts_with("PK\x03\x04"));
 
     if (change == QLatin1String("cut 10 bytes")) {
@@ -315,7 +315,7 @@ void CommandTest::workbookFaults() {
         bytes.clear();
     }
 
-    QCOMPARE(QString::fromStdString(hulltable::WorkbookFault(bytes, sheets)), fault);
+    QCOMPARE(QString::fromStdString(shipcard::WorkbookFault(bytes, sheets)), fault);
 }
 
 void CommandTest::workbookNotOntoATerminal_data() {
