@@ -87,9 +87,9 @@ PageOutcome RunPageCommand(const std::vector<std::string>& arguments,
         const std::string gameFolder =
             read.folder ? gamedata::GivenGameFolder(*read.folder) : programFolder();
         const std::string dataDir = gamedata::DataDirOf(gameFolder);
-        const CataloguePage page =
-            WholeCataloguePage(ReadCatalogue(dataDir), gamedata::BitmapDirOf(dataDir, "bmp"),
-                               GameFolderName(gameFolder), dated ? today : QString());
+        const CataloguePage page = WholeCataloguePage(
+            ReadCatalogue(dataDir), gamedata::BitmapDirOf(dataDir, gamedata::kPictureFolderName),
+            GameFolderName(gameFolder), dated ? today : QString());
         return {0, CataloguePageText(page).toUtf8().toStdString(), {}};
     } catch (const gamedata::GameDataError& error) {
         return Failure(read.folder ? gamedata::InGivenFolder(error).what()

@@ -41,6 +41,20 @@ PictureOnPage ReadPicture(const std::string& pictureDir, std::int16_t number) {
     return read;
 }
 
+// The race names as the race choice offers them: trimmed, [race 1-11].
+std::array<QString, gamedata::kRaceCount + 1> RaceNamesOnPage(const gamedata::RaceNameList& names) {
+    std::array<QString, gamedata::kRaceCount + 1> onPage{};
+    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
+        onPage[static_cast<std::size_t>(race)] =
+            QString::fromStdU16String(names[static_cast<std::size_t>(race)]).trimmed();
+    }
+    return onPage;
+}
+
+QString ProgramName() {
+    return QStringLiteral("Hullfinder " SHIPCARD_VERSION);
+}
+
 } // namespace
 
 std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& cards,
@@ -66,16 +80,25 @@ CataloguePage WholeCataloguePage(const Catalogue& catalogue, const std::string& 
                                  const QString& gameFolderName, const QString& date) {
     CataloguePage page;
     page.gameFolderName = gameFolderName;
-    page.program = QStringLiteral("Hullfinder " SHIPCARD_VERSION);
+    page.program = ProgramName();
     page.date = date;
     page.columns = TableColumns();
     page.sortedBy = SectionOf(ColumnId::Hull);
-    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        page.raceNames[static_cast<std::size_t>(race)] =
-            QString::fromStdU16String(catalogue.raceNames[static_cast<std::size_t>(race)])
-                .trimmed();
-    }
+    page.raceNames = RaceNamesOnPage(catalogue.raceNames);
     page.hulls = HullsOnPage(catalogue.cards, pictureDir);
+    return page;
+}
+
+CataloguePage PageOfRows(const RowsToSave& rows, const QString& date) {
+    CataloguePage page;
+    page.gameFolderName = rows.gameFolderName;
+    page.program = ProgramName();
+    page.date = date;
+    page.columns = rows.columns;
+    page.sortedBy = rows.sortedBy;
+    page.descending = rows.descending;
+    page.raceNames = RaceNamesOnPage(rows.raceNames);
+    page.hulls = HullsOnPage(rows.cards, rows.pictureDir);
     return page;
 }
 

@@ -5,6 +5,7 @@
 
 #include "hullfinder/catalogue_page.h"
 #include "hullfinder/hull_catalogue.h"
+#include "hullfinder/save_formats.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
 // sorted by hull number. `date` may be empty: no date line.
 CataloguePage WholeCataloguePage(const Catalogue& catalogue, const std::string& pictureDir,
                                  const QString& gameFolderName, const QString& date);
+
+// The page of the rows Ctrl+S saves, in their order and columns.
+CataloguePage PageOfRows(const RowsToSave& rows, const QString& date);
 
 // The name of the game folder, as the window's title and the page show it:
 // its last component, trailing slashes aside.

@@ -542,7 +542,17 @@ RowsToSave HullfinderWindow::rowsToSave() const {
         rows.table.rows.push_back(std::move(cells));
         rows.cards.push_back(card);
     }
+    // The web page's: its pictures, names and the order of its rows.
+    const int sortedSection = header->sortIndicatorSection();
+    const auto sorted = sortedSection < 0 || sortedSection >= header->count()
+                            ? columns.end()
+                            : std::find(columns.begin(), columns.end(), ColumnAt(sortedSection));
+    rows.sortedBy = sorted == columns.end() ? -1 : static_cast<int>(sorted - columns.begin());
+    rows.descending = header->sortIndicatorOrder() == Qt::DescendingOrder;
     rows.columns = std::move(columns);
+    rows.pictureDir = bitmapDir_;
+    rows.gameFolderName = GameFolderName(gameFolder_);
+    rows.raceNames = raceNames_;
     return rows;
 }
 
