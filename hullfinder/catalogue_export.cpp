@@ -82,8 +82,13 @@ CataloguePage WholeCataloguePage(const Catalogue& catalogue, const std::string& 
     page.gameFolderName = gameFolderName;
     page.program = ProgramName();
     page.date = date;
-    page.columns = TableColumns();
-    page.sortedBy = SectionOf(ColumnId::Hull);
+    // The columns Hullfinder's table opens with, sorted as it opens.
+    for (const ColumnId column : TableColumns()) {
+        if (ShownAtFirst(column)) {
+            page.columns.push_back(column);
+        }
+    }
+    page.sortedBy = 0;
     page.raceNames = RaceNamesOnPage(catalogue.raceNames);
     page.hulls = HullsOnPage(catalogue.cards, pictureDir);
     return page;

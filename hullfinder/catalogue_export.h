@@ -19,8 +19,8 @@ namespace hullfinder {
 std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& cards,
                                     const std::string& pictureDir);
 
-// The page of every hull of a catalogue, in hull order, with every column,
-// sorted by hull number. `date` may be empty: no date line.
+// The page of every hull of a catalogue, in hull order, with the columns
+// Hullfinder's table opens with (Hull first), sorted by hull number. `date` may be empty: no date line.
 CataloguePage WholeCataloguePage(const Catalogue& catalogue, const std::string& pictureDir,
                                  const QString& gameFolderName, const QString& date);
 
