@@ -4,15 +4,16 @@
 
 namespace hullfinder {
 
-bool IsLongText(Column column) {
-    return column == Column::Name || column == Column::Special || column == Column::Builders;
+bool IsLongText(ColumnId column) {
+    return shipcard::Describe(column).isLongText;
 }
 
 ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
                            const ColumnMeasures& measures) {
-    ColumnWidths widths{};
-    for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
+    const std::vector<ColumnId>& columns = TableColumns();
+    ColumnWidths widths(columns.size());
+    for (std::size_t section = 0; section < columns.size(); ++section) {
+        const ColumnId column = columns[section];
         QString longest;
         for (const shipcard::CardContent& card : cards) {
             QString text = CellText(card, column);
@@ -21,31 +22,61 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
             }
         }
         int width = std::max(measures.heading(ShortHeading(column)), measures.cellText(longest));
-        if (column == Column::Name) {
+        if (column == ColumnId::Name) {
             width += measures.picture;
         }
-        if (column == Column::Hull) {
+        if (column == ColumnId::Hull) {
             width += measures.sortMark;
         }
-        widths[static_cast<std::size_t>(section)] = width + measures.padding;
+        widths[section] = width + measures.padding;
     }
     return widths;
 }
 
-ColumnWidths FitWidths(const ColumnWidths& natural, int available) {
+int WholeNamesWidth(const std::vector<shipcard::CardContent>& cards,
+                    const ColumnMeasures& measures) {
+    int widest = 0;
+    for (const shipcard::CardContent& card : cards) {
+        const QString name = CellText(card, ColumnId::Name);
+        if (name.size() <= kWholeNameLength) {
+            widest = std::max(widest, measures.cellText(name));
+        }
+    }
+    return widest + measures.picture + measures.padding;
+}
+
+ColumnWidths FitWidths(const ColumnWidths& natural, int available, const ColumnChoice& choice) {
+    const std::vector<ColumnId>& columns = TableColumns();
+    const std::size_t count = std::min(columns.size(), natural.size());
+    const auto shown = [&choice](ColumnId column) {
+        return std::find(choice.hidden.begin(), choice.hidden.end(), column) == choice.hidden.end();
+    };
     int figures = 0;
-    for (int section = 0; section < kColumnCount; ++section) {
-        if (!IsLongText(static_cast<Column>(section))) {
-            figures += natural[static_cast<std::size_t>(section)];
+    int others = 0; // the long texts on show beside Name
+    int nameNatural = 0;
+    for (std::size_t section = 0; section < count; ++section) {
+        const ColumnId column = columns[section];
+        if (column == ColumnId::Name) {
+            nameNatural = natural[section];
+        } else if (!shown(column)) {
+            continue;
+        } else if (!IsLongText(column)) {
+            figures += natural[section];
+        } else {
+            ++others;
         }
     }
     const int shared = available > 0 ? available - figures : kUnknownWidthShare;
+    const int leastName =
+        std::min({choice.leastName, nameNatural, shared - others * kNarrowestText});
+    const int nameShare = std::max(shared * 2 / (2 + others), leastName);
+    const int otherShare = others > 0 ? (shared - nameShare) / others : 0;
     ColumnWidths widths = natural;
-    for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
-        if (IsLongText(column)) {
-            const int share = column == Column::Name ? shared / 2 : shared / 4;
-            int& width = widths[static_cast<std::size_t>(section)];
+    for (std::size_t section = 0; section < count; ++section) {
+        const ColumnId column = columns[section];
+        if (IsLongText(column) && shown(column)) {
+            const int share = column == ColumnId::Name ? nameShare : otherShare;
+            int& width = widths[section];
             width = std::clamp(share, kNarrowestText, std::max(width, kNarrowestText));
         }
     }

@@ -32,22 +32,21 @@ int HullListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int HullListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumnCount;
+    return parent.isValid() ? 0 : static_cast<int>(TableColumns().size());
 }
 
 QVariant HullListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumnCount) {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
         return {};
     }
     const shipcard::CardContent& card = cardAt(index.row());
-    const auto column = static_cast<Column>(index.column());
+    const ColumnId column = ColumnAt(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
         // The long texts open narrower than they are: whole in their tool tips.
-        if (role == Qt::ToolTipRole && column != Column::Name && column != Column::Special &&
-            column != Column::Builders) {
+        if (role == Qt::ToolTipRole && !shipcard::Describe(column).isLongText) {
             return {};
         }
         return CellText(card, column);
@@ -56,13 +55,13 @@ QVariant HullListModel::data(const QModelIndex& index, int role) const {
     case kHullRole:
         return static_cast<int>(card.hull);
     case Qt::DecorationRole:
-        if (column == Column::Name) {
+        if (column == ColumnId::Name) {
             const QPixmap picture = thumbnail(card.picture);
             return picture.isNull() ? QVariant() : QVariant(picture);
         }
         return {};
     case Qt::TextAlignmentRole:
-        if (IsNumberColumn(column)) {
+        if (shipcard::Describe(column).isNumber) {
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         }
         return {};
@@ -72,10 +71,10 @@ QVariant HullListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant HullListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    const auto column = static_cast<Column>(section);
+    const ColumnId column = ColumnAt(section);
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
         return Heading(column);
     }

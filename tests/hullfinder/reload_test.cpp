@@ -33,6 +33,14 @@ namespace {
 // second after the last change it is told of.
 constexpr int kGuardMs = 5000;
 
+// The small picture beside a hull's name in the table.
+QPixmap ThumbnailOf(const hullfinder::HullfinderWindow& window, int hull) {
+    const hullfinder::HullListModel* hulls = window.hulls();
+    return hulls->index(hulls->rowOfHull(hull), hullfinder::SectionOf(shipcard::ColumnId::Name))
+        .data(Qt::DecorationRole)
+        .value<QPixmap>();
+}
+
 QString NameOf(const hullfinder::HullfinderWindow& window, int hull) {
     const hullfinder::HullListModel* hulls = window.hulls();
     return hulls->index(hulls->rowOfHull(hull), 1).data().toString();
@@ -116,6 +124,7 @@ private slots:
     void followsThePictureFolder();
     void techLevelFollowsTheHighest_data();
     void techLevelFollowsTheHighest();
+    void reloadDecodesOnlyChangedPictures();
 };
 
 void ReloadTest::editedHullFileShowsByItself() {
@@ -316,6 +325,28 @@ void ReloadTest::techLevelFollowsTheHighest() {
     QCOMPARE(window->techUpTo()->maximum(), newHighest);
     QCOMPARE(window->techUpTo()->value(), after);
     QCOMPARE(window->filterShown().techUpTo, after);
+}
+
+// A reload shows the pictures decoded before when their files' bytes are the
+// same, instead of a new copy of each, and decodes a picture whose file
+// changed.
+void ReloadTest::reloadDecodesOnlyChangedPictures() {
+    fixture::GameFolder game;
+    game.writeStandardGame("bmp");
+    const auto window = OpenWindow(game.folder());
+    const QPixmap unchanged = ThumbnailOf(*window, 1);
+    const QPixmap before = ThumbnailOf(*window, 2);
+    QVERIFY(!unchanged.isNull() && !before.isNull());
+    const int changed = window->hulls()->cardAt(window->hulls()->rowOfHull(2)).picture;
+    QVERIFY(changed != window->hulls()->cardAt(window->hulls()->rowOfHull(1)).picture);
+    game.write(fixture::PicturePathIn("bmp", changed), fixture::BmpBytes(30, 10, 200, 0, 0));
+
+    window->reload();
+
+    QCOMPARE(ThumbnailOf(*window, 1).cacheKey(), unchanged.cacheKey());
+    const QPixmap after = ThumbnailOf(*window, 2);
+    QCOMPARE(after.size(), QSize(30, 10));
+    QCOMPARE(after.toImage().pixelColor(15, 5), QColor(200, 0, 0));
 }
 
 QTEST_MAIN(ReloadTest)
