@@ -17,11 +17,11 @@
 #include <QTableView>
 #include <QTest>
 
-Q_DECLARE_METATYPE(hullfinder::Column)
+Q_DECLARE_METATYPE(shipcard::ColumnId)
 
 namespace {
 
-using hullfinder::Column;
+using Column = shipcard::ColumnId;
 
 struct Figures {
     std::int16_t mass, cargo, fuel, engines, tech, crew, cost, duranium, tritanium, molybdenum,
@@ -38,9 +38,9 @@ std::vector<shipcard::CardContent> FourHulls() {
         {20, 40, 10, 2, 3, 4, 1, 1, 2, 1, 3, 4, 4},
         {30, 30, 20, 1, 1, 2, 3, 3, 1, 4, 2, 1, 3},
     };
-    // Hull 1 built by race 2 ("Race B"), hull 2 by none, hull 3 by race 1,
-    // hull 4 by race 3.
-    const int builder[] = {2, 0, 1, 3};
+    // Hull 1 built by two races, hull 2 by none, hull 3 by one, hull 4 by
+    // three: races 1 to 3, named "Race A" to "Race C".
+    const int builders[] = {2, 0, 1, 3};
     std::vector<shipcard::CardContent> cards;
     for (int i = 0; i < 4; ++i) {
         shipcard::CardContent card;
@@ -66,8 +66,8 @@ std::vector<shipcard::CardContent> FourHulls() {
             card.races[static_cast<std::size_t>(race)].name =
                 QStringLiteral("Race ") + QChar(u'A' + race - 1);
         }
-        if (builder[i] != 0) {
-            card.races[static_cast<std::size_t>(builder[i])].canBuild = true;
+        for (int race = 1; race <= builders[i]; ++race) {
+            card.races[static_cast<std::size_t>(race)].canBuild = true;
         }
         cards.push_back(std::move(card));
     }
@@ -114,7 +114,7 @@ void TableTest::sortsByItsOwnValue_data() {
     QTest::newRow("cloak") << Column::Cloak << up << QList<int>{2, 4, 1, 3};
     // None, armoured, Éclat, quick.
     QTest::newRow("special") << Column::Special << up << QList<int>{4, 2, 3, 1};
-    // None, Race A, Race B, Race C.
+    // By how many races build the hull: none, one, two, three.
     QTest::newRow("builders") << Column::Builders << up << QList<int>{2, 3, 1, 4};
 }
 
@@ -125,7 +125,7 @@ void TableTest::sortsByItsOwnValue() {
     hullfinder::HullListModel model({});
     model.setCards(FourHulls());
     hullfinder::HullFilterProxy proxy(&model);
-    proxy.sort(static_cast<int>(column), order);
+    proxy.sort(hullfinder::SectionOf(column), order);
     QList<int> shown;
     for (int row = 0; row < proxy.rowCount(); ++row) {
         shown << proxy.index(row, 0).data(hullfinder::HullListModel::kHullRole).toInt();
@@ -139,7 +139,7 @@ void TableTest::longTextsWholeInToolTips_data() {
     QTest::addColumn<QString>("toolTip");
     QTest::newRow("name") << Column::Name << 2 << QStringLiteral("\u00c9lan");
     QTest::newRow("special") << Column::Special << 1 << QStringLiteral("Armoured");
-    QTest::newRow("builders") << Column::Builders << 3 << QStringLiteral("Race C");
+    QTest::newRow("builders") << Column::Builders << 3 << QStringLiteral("Race A, Race B, Race C");
     QTest::newRow("figure: none") << Column::Mass << 0 << QString();
 }
 
@@ -149,14 +149,16 @@ void TableTest::longTextsWholeInToolTips() {
     QFETCH(QString, toolTip);
     hullfinder::HullListModel model({});
     model.setCards(FourHulls());
-    QCOMPARE(model.index(row, static_cast<int>(column)).data(Qt::ToolTipRole).toString(), toolTip);
+    QCOMPARE(model.index(row, hullfinder::SectionOf(column)).data(Qt::ToolTipRole).toString(),
+             toolTip);
 }
 
 void TableTest::figuresStandRight() {
     hullfinder::HullListModel model({});
     model.setCards(FourHulls());
-    for (int section = 0; section < hullfinder::kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
+    const std::vector<Column>& columns = hullfinder::TableColumns();
+    for (int section = 0; section < static_cast<int>(columns.size()); ++section) {
+        const Column column = columns[static_cast<std::size_t>(section)];
         const auto alignment =
             model.index(0, section).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
         const bool right = (alignment & Qt::AlignRight) != 0;
