@@ -122,9 +122,8 @@ bool HasNumbers(ColumnId id) {
 QString BuilderNames(const CardContent& card) {
     QStringList names;
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        const RaceOnCard& onCard = card.races[static_cast<std::size_t>(race)];
-        if (onCard.canBuild) {
-            names << onCard.name;
+        if (card.races[static_cast<std::size_t>(race)].canBuild) {
+            names << BuilderName(card, race);
         }
     }
     return names.join(QStringLiteral(", "));

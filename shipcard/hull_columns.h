@@ -86,8 +86,8 @@ std::optional<double> SortNumber(ColumnId id, const CardContent& card);
 // text column with a count.
 bool HasNumbers(ColumnId id);
 
-// The names of the races that can build the hull, in race order, separated
-// by commas.
+// The names of the races that can build the hull (BuilderName), in race
+// order, separated by commas.
 QString BuilderNames(const CardContent& card);
 
 } // namespace shipcard

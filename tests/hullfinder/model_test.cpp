@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 
 Q_DECLARE_METATYPE(hullfinder::HullFilter)
 Q_DECLARE_METATYPE(shipcard::ColumnId)
@@ -72,6 +73,8 @@ private slots:
     void initTestCase();
     void cellsShowTheCard_data();
     void cellsShowTheCard();
+    void toolTipsShowTextAsWritten_data();
+    void toolTipsShowTextAsWritten();
     void headingsWholeAndShort();
     void firstOrderIsByHullNumber();
     void numbersSortAsNumbers();
@@ -132,6 +135,52 @@ void ModelTest::cellsShowTheCard() {
     QCOMPARE(model.columnCount(), 18);
     const QModelIndex cell = model.index(model.rowOfHull(hull), hullfinder::SectionOf(column));
     QCOMPARE(cell.data().toString(), text);
+}
+
+void ModelTest::toolTipsShowTextAsWritten_data() {
+    QTest::addColumn<int>("hull");
+    QTest::addColumn<ColumnId>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a picture tag") << 31 << ColumnId::Name << "<img src=/some/path>";
+    QTest::newRow("bold tags") << 32 << ColumnId::Name << "<b>BOLD</b> NOVA";
+    QTest::newRow("an entity") << 33 << ColumnId::Name << "A&amp;B &lt;";
+    QTest::newRow("two blanks inside") << 35 << ColumnId::Name << "TWO  BLANKS";
+    QTest::newRow("a race named with tags") << 34 << ColumnId::Builders << "<i>R4</i>";
+    QTest::newRow("a note") << 96 << ColumnId::Special
+                            << "Ship has a Bio-Scanner  Ship has a Ram Scoop which will "
+                               "produce 2 KT of Neutronium per light year traveled by "
+                               "the starship. ";
+}
+
+// A tool tip shows what Qt's tool tip label makes of it: rich text where the
+// text looks like markup, else the text itself.
+void ModelTest::toolTipsShowTextAsWritten() {
+    QFETCH(int, hull);
+    QFETCH(ColumnId, column);
+    QFETCH(QString, text);
+    fixture::GameFolder game;
+    game.writeStandardGame();
+    game.writeHulls(fixture::HullsNamed({{31, "<img src=/some/path>"},
+                                         {32, "<b>BOLD</b> NOVA"},
+                                         {33, "A&amp;B &lt;"},
+                                         {35, "TWO  BLANKS"}}));
+    fixture::RaceNames races = fixture::StandardRaceNames();
+    races.shortNames[3] = "<i>R4</i>";
+    game.writeRaceNames(races);
+    HullListModel model({});
+    model.setCards(hullfinder::ReadCatalogue(game.dataDir()).cards);
+
+    const QModelIndex cell = model.index(model.rowOfHull(hull), hullfinder::SectionOf(column));
+    const QString tip = cell.data(Qt::ToolTipRole).toString();
+
+    QCOMPARE(cell.data().toString(), text);
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip)) {
+        shown.setHtml(tip);
+    } else {
+        shown.setPlainText(tip);
+    }
+    QCOMPARE(shown.toPlainText(), text);
 }
 
 void ModelTest::headingsWholeAndShort() {
