@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 Q_DECLARE_METATYPE(shipcard::ColumnId)
 
@@ -149,8 +150,10 @@ void TableTest::longTextsWholeInToolTips() {
     QFETCH(QString, toolTip);
     hullfinder::HullListModel model({});
     model.setCards(FourHulls());
-    QCOMPARE(model.index(row, hullfinder::SectionOf(column)).data(Qt::ToolTipRole).toString(),
-             toolTip);
+    // The tool tip is the text as written, given as escaped rich text.
+    const QString tip =
+        model.index(row, hullfinder::SectionOf(column)).data(Qt::ToolTipRole).toString();
+    QCOMPARE(QTextDocumentFragment::fromHtml(tip).toPlainText(), toolTip);
 }
 
 void TableTest::figuresStandRight() {
