@@ -45,8 +45,7 @@ if [ "${1:-}" = "--inside" ]; then
 
     "$program" "$game" >"$scratch/out" 2>"$scratch/err" </dev/null &
     pid=$!
-    stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-    trap stop EXIT
+    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
     main=$(window_of "Hullfinder – $(basename "$game")")
     [ -n "$main" ] || fail "no Hullfinder window; standard error: $(cat "$scratch/err")"
     xdotool windowfocus --sync "$main" || fail "cannot give the window the keyboard"
@@ -112,6 +111,8 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 [ $# -eq 2 ] || fail "usage: $0 HULLFINDER_PROGRAM GAME_WRITER"
+# Xvfb and xdotool, nothing more.
+# shellcheck disable=SC2119
 require_x11_tools
 make_scratch
 game="$scratch/my fleet"
