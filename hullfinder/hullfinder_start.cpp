@@ -6,7 +6,6 @@
 #include "gamedata/given_folder.h"
 #include "gamedata/paths.h"
 #include "hullfinder/hullfinder_window.h"
-#include "shipcard/start_wording.h"
 
 #include <cstdio>
 #include <memory>
@@ -49,23 +48,10 @@ StartDecision DecideStart(const std::vector<std::string>& arguments,
     return {programFolder, false, {}};
 }
 
-namespace {
-
-// A failure while the window loads from a folder named on the command line:
-// a data file missing from it says that it is not a game folder.
-std::string WordInGivenFolder(const std::exception& error) {
-    if (const auto* gameError = dynamic_cast<const gamedata::GameDataError*>(&error)) {
-        return gamedata::InGivenFolder(*gameError).what();
-    }
-    return error.what();
-}
-
-} // namespace
-
 std::unique_ptr<HullfinderWindow> ShowMainWindow(const std::string& gameFolder, bool folderGiven) {
-    return formkit::ShowLoadedWindow<HullfinderWindow>(folderGiven ? WordInGivenFolder
-                                                                   : shipcard::WordAtStart,
-                                                       &HullfinderWindow::load, gameFolder);
+    return formkit::ShowLoadedWindow<HullfinderWindow>(
+        folderGiven ? gamedata::FailurePlace::GivenFolder : gamedata::FailurePlace::ProgramFolder,
+        &HullfinderWindow::load, gameFolder);
 }
 
 formkit::ProgramStart HullfinderStart(std::vector<std::string> arguments,

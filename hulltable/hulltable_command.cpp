@@ -1,5 +1,6 @@
 #include "hulltable/hulltable_command.h"
 
+#include "gamedata/failure_wording.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/given_folder.h"
 #include "gamedata/hull_record.h"
@@ -7,11 +8,10 @@
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/readable_text.h"
-#include "gamedata/start_advice.h"
-#include "shipcard/workbook.h"
 #include "shipcard/hull_cards.h"
 #include "shipcard/hull_sheet.h"
 #include "shipcard/race_sheet.h"
+#include "shipcard/workbook.h"
 
 #include <optional>
 
@@ -78,7 +78,7 @@ Outcome Output(const shipcard::HullCards& hullCards, Format format) {
     try {
         return {0,
                 shipcard::WorkbookBytes({{"Hulls", shipcard::HullSheet(hullCards)},
-                               {"Races", shipcard::RaceSheet(hullCards)}}),
+                                         {"Races", shipcard::RaceSheet(hullCards)}}),
                 {}};
     } catch (const shipcard::WorkbookError& error) {
         return Failure(error.what());
@@ -133,8 +133,9 @@ Outcome RunHulltable(const std::vector<std::string>& arguments, const std::strin
         const gamedata::RaceHullTable raceHulls = gamedata::ReadRaceHullTable(dataDir);
         return Output(shipcard::ReadHullCards(dataDir, raceHulls), format);
     } catch (const gamedata::GameDataError& error) {
-        return Failure(folder ? gamedata::InGivenFolder(error).what()
-                              : gamedata::AtStart(error).what());
+        return Failure(gamedata::WordFailure(error, folder
+                                                        ? gamedata::FailurePlace::GivenFolder
+                                                        : gamedata::FailurePlace::ProgramFolder));
     }
 }
 
