@@ -1,8 +1,8 @@
 #include "hullfinder/hullfinder_start.h"
 
+#include "command_line/folder_arguments.h"
 #include "formkit/main_window.h"
 #include "formkit/program_start.h"
-#include "gamedata/folder_arguments.h"
 #include "gamedata/given_folder.h"
 #include "gamedata/paths.h"
 #include "hullfinder/hullfinder_window.h"
@@ -30,8 +30,8 @@ const std::string kHelp =
 
 StartDecision DecideStart(const std::vector<std::string>& arguments,
                           const std::string& programFolder) {
-    using Asked = gamedata::FolderArguments::Asked;
-    const gamedata::FolderArguments read = gamedata::ReadFolderArguments(arguments);
+    using Asked = command_line::FolderArguments::Asked;
+    const command_line::FolderArguments read = command_line::ReadFolderArguments(arguments);
     switch (read.asked) {
     case Asked::Help:
         return {std::nullopt, false, kHelp};
