@@ -18,6 +18,7 @@
 #include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
+#include "hullfinder/kept_text_delegate.h"
 #include "hullfinder/short_header.h"
 #include "shipcard/card_clipboard.h"
 #include "shipcard/cell_table.h"
@@ -144,6 +145,7 @@ void HullfinderWindow::buildControls() {
     table_->setAccessibleName(QStringLiteral("Hulls"));
     table_->setHorizontalHeader(new ShortHeader(table_));
     table_->setModel(proxy_);
+    KeptTextDelegate::PaintCellsOf(table_);
     // Tab leaves the table for the next control; the arrows move inside it.
     table_->setTabKeyNavigation(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -355,7 +357,10 @@ void HullfinderWindow::applyFilter() {
     if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
         table_->setCurrentIndex(proxy_->index(0, 0));
     }
-    showCurrentCard();
+    // A filter that keeps the current hull keeps its card as it is.
+    if (currentHull() != cardShown_) {
+        showCurrentCard();
+    }
     showCount();
 }
 
@@ -480,6 +485,7 @@ void HullfinderWindow::showCount() {
 
 void HullfinderWindow::showCurrentCard() {
     const int hull = currentHull();
+    cardShown_ = hull;
     const int row = model_->rowOfHull(hull);
     pictureFailure_->hide();
     pictureFailure_->clear();
