@@ -11,14 +11,19 @@
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
+#include "hullfinder/catalogue_export.h"
 #include "hullfinder/column_widths.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
+#include "hullfinder/filters_in_force.h"
 #include "hullfinder/freed_memory.h"
 #include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
+#include "hullfinder/keys_overview.h"
 #include "hullfinder/kept_text_delegate.h"
+#include "hullfinder/save_formats.h"
+#include "hullfinder/saved_file.h"
 #include "hullfinder/short_header.h"
 #include "shipcard/card_clipboard.h"
 #include "shipcard/cell_table.h"
@@ -28,16 +33,22 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -56,15 +67,7 @@ constexpr QSize kOpeningSize(1366, 720);
 } // namespace
 
 QString WindowTitleOf(const std::string& gameFolder) {
-    std::filesystem::path folder(gameFolder);
-    std::string name = folder.filename().string();
-    if (name.empty()) {
-        name = folder.parent_path().filename().string();
-    }
-    if (name.empty()) {
-        name = gameFolder;
-    }
-    return QStringLiteral("Hullfinder \u2013 ") + QString::fromStdString(name);
+    return QStringLiteral("Hullfinder \u2013 ") + GameFolderName(gameFolder);
 }
 
 HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
@@ -132,6 +135,9 @@ void HullfinderWindow::buildControls() {
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("count"));
     count_->setAccessibleName(QStringLiteral("Hulls on show"));
+    chosenCount_ = new QLabel(this);
+    chosenCount_->setObjectName(QStringLiteral("chosenCount"));
+    chosenCount_->setAccessibleName(QStringLiteral("Hulls chosen"));
 
     compare_ = new QPushButton(QStringLiteral("&Compare"), this);
     compare_->setObjectName(QStringLiteral("compare"));
@@ -140,10 +146,22 @@ void HullfinderWindow::buildControls() {
         QStringLiteral("Select two to eight hulls, then compare them (Ctrl+Return)"));
     compare_->setEnabled(false);
 
+    columns_ = new QPushButton(QStringLiteral("C&olumns"), this);
+    columns_->setObjectName(QStringLiteral("columns"));
+    columns_->setAccessibleName(QStringLiteral("Columns"));
+    columns_->setToolTip(QStringLiteral("Hide or show columns (Alt+O)"));
+    columnsMenu_ = new QMenu(columns_);
+    columnsMenu_->setObjectName(QStringLiteral("columnsMenu"));
+    columns_->setMenu(columnsMenu_);
+    connect(columnsMenu_, &QMenu::aboutToShow, this, &HullfinderWindow::fillColumnsMenu);
+
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("hulls"));
     table_->setAccessibleName(QStringLiteral("Hulls"));
     table_->setHorizontalHeader(new ShortHeader(table_));
+    table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &HullfinderWindow::showHeadingMenu);
     table_->setModel(proxy_);
     KeptTextDelegate::PaintCellsOf(table_);
     // Tab leaves the table for the next control; the arrows move inside it.
@@ -153,6 +171,9 @@ void HullfinderWindow::buildControls() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSortingEnabled(true);
     table_->sortByColumn(SectionOf(ColumnId::Hull), Qt::AscendingOrder);
+    for (std::size_t section = 0; section < TableColumns().size(); ++section) {
+        table_->setColumnHidden(static_cast<int>(section), !ShownAtFirst(TableColumns()[section]));
+    }
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(
@@ -177,8 +198,36 @@ void HullfinderWindow::buildControls() {
     filters->addWidget(techUpTo_);
     filters->addSpacing(8);
     filters->addWidget(count_);
+    filters->addSpacing(8);
+    filters->addWidget(chosenCount_);
     filters->addStretch(1);
     filters->addWidget(compare_);
+    filters->addWidget(columns_);
+
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("notice"));
+    notice_->setAccessibleName(QStringLiteral("Notice"));
+    notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notice_->hide();
+
+    emptyNotice_ = new QLabel(this);
+    emptyNotice_->setObjectName(QStringLiteral("emptyNotice"));
+    emptyNotice_->setAccessibleName(QStringLiteral("No hull matches"));
+    emptyNotice_->setWordWrap(true);
+    emptyNotice_->setTextFormat(Qt::PlainText);
+    emptyNotice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    clearFilters_ = new QPushButton(QStringLiteral("Clear every filter"), this);
+    clearFilters_->setObjectName(QStringLiteral("clearFilters"));
+    clearFilters_->setAccessibleName(QStringLiteral("Clear every filter"));
+    clearFilters_->setToolTip(QLatin1String(kClearFiltersKey));
+    connect(clearFilters_, &QPushButton::clicked, this, &HullfinderWindow::clearFilters);
+    auto* empty = new QHBoxLayout;
+    empty->addWidget(emptyNotice_, 1);
+    empty->addWidget(clearFilters_);
+    emptyNotice_->hide();
+    clearFilters_->hide();
 
     pictureFailure_ = new QLabel(this);
     pictureFailure_->setObjectName(QStringLiteral("pictureFailure"));
@@ -195,8 +244,11 @@ void HullfinderWindow::buildControls() {
     cardColumn->addWidget(pictureFailure_);
     cardColumn->addStretch(1);
 
+    auto* tableColumn = new QVBoxLayout;
+    tableColumn->addLayout(empty);
+    tableColumn->addWidget(table_, 1);
     auto* body = new QHBoxLayout;
-    body->addWidget(table_, 1);
+    body->addLayout(tableColumn, 1);
     body->addLayout(cardColumn);
 
     failureBar_ = new QLabel(this);
@@ -217,13 +269,16 @@ void HullfinderWindow::buildControls() {
     body->setSpacing(6);
     layout->addWidget(failureBar_);
     layout->addLayout(filters);
+    layout->addWidget(notice_);
     layout->addLayout(body, 1);
 
     setTabOrder(search_, race_);
     setTabOrder(race_, cloakOnly_);
     setTabOrder(cloakOnly_, techUpTo_);
     setTabOrder(techUpTo_, compare_);
-    setTabOrder(compare_, table_);
+    setTabOrder(compare_, columns_);
+    setTabOrder(columns_, clearFilters_);
+    setTabOrder(clearFilters_, table_);
 
     connect(search_, &QLineEdit::textChanged, this, &HullfinderWindow::applyFilter);
     connect(race_, &QComboBox::currentIndexChanged, this, &HullfinderWindow::applyFilter);
@@ -233,6 +288,8 @@ void HullfinderWindow::buildControls() {
             &HullfinderWindow::showCurrentCard);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &HullfinderWindow::enableCompare);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HullfinderWindow::showCount);
     connect(compare_, &QPushButton::clicked, this, &HullfinderWindow::compareSelected);
     addShortcuts();
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, &HullfinderWindow::showCount);
@@ -353,8 +410,12 @@ int HullfinderWindow::currentHull() const {
 }
 
 void HullfinderWindow::applyFilter() {
+    // The current hull stays while it is on show; once the filters hide it
+    // the first row on show becomes current (the view alone would take a
+    // neighbour of the row that went, or none after an empty table).
+    const int before = currentHull();
     proxy_->setFilter(filterShown());
-    if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
+    if (proxy_->rowCount() > 0 && (before == 0 || currentHull() != before)) {
         table_->setCurrentIndex(proxy_->index(0, 0));
     }
     // A filter that keeps the current hull keeps its card as it is.
@@ -389,6 +450,11 @@ void HullfinderWindow::addShortcuts() {
     add(copyKeys, table_, Qt::WidgetShortcut, [this] { copyCard(); });
     add({copyRowsKey}, this, Qt::WindowShortcut, [this] { copyRowsOnShow(); });
     add({QKeySequence(Qt::Key_F5)}, this, Qt::WindowShortcut, [this] { reload(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_S)}, this, Qt::WindowShortcut,
+        [this] { saveRowsOnShow(); });
+    add({QKeySequence(QLatin1String(kClearFiltersKey))}, this, Qt::WindowShortcut,
+        [this] { clearFilters(); });
+    add({QKeySequence(Qt::Key_F1)}, this, Qt::WindowShortcut, [this] { showKeysOverview(); });
 }
 
 std::vector<int> HullfinderWindow::selectedHulls() const {
@@ -411,6 +477,13 @@ void HullfinderWindow::compareSelected() {
     const std::vector<int> hulls = selectedHulls();
     const auto chosen = static_cast<int>(hulls.size());
     if (chosen < kFewestCompared || chosen > kMostCompared) {
+        showNotice(
+            QStringLiteral("Compare takes %1 to %2 hulls, and %3 %4 chosen: choose %5.")
+                .arg(kFewestCompared)
+                .arg(kMostCompared)
+                .arg(chosen)
+                .arg(chosen == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                .arg(chosen > kMostCompared ? QStringLiteral("fewer") : QStringLiteral("more")));
         return;
     }
     std::vector<shipcard::CardContent> cards;
@@ -459,6 +532,195 @@ void HullfinderWindow::copyRowsOnShow() const {
     QGuiApplication::clipboard()->setMimeData(shipcard::TableClipboardData(rows).release());
 }
 
+RowsToSave HullfinderWindow::rowsToSave() const {
+    // The columns in the order they stand, those on show only.
+    QHeaderView* header = table_->horizontalHeader();
+    std::vector<ColumnId> columns;
+    RowsToSave rows;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int section = header->logicalIndex(visual);
+        if (!header->isSectionHidden(section)) {
+            columns.push_back(ColumnAt(section));
+            rows.table.headings << Heading(columns.back());
+        }
+    }
+    for (int row = 0; row < proxy_->rowCount(); ++row) {
+        const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
+        const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
+        shipcard::CellRow cells;
+        for (const ColumnId column : columns) {
+            cells.push_back(shipcard::HullCell(column, card));
+        }
+        rows.table.rows.push_back(std::move(cells));
+        rows.cards.push_back(card);
+    }
+    // The web page's: its pictures, names and the order of its rows.
+    const int sortedSection = header->sortIndicatorSection();
+    const auto sorted = sortedSection < 0 || sortedSection >= header->count()
+                            ? columns.end()
+                            : std::find(columns.begin(), columns.end(), ColumnAt(sortedSection));
+    rows.sortedBy = sorted == columns.end() ? -1 : static_cast<int>(sorted - columns.begin());
+    rows.descending = header->sortIndicatorOrder() == Qt::DescendingOrder;
+    rows.columns = std::move(columns);
+    rows.pictureDir = bitmapDir_;
+    rows.gameFolderName = GameFolderName(gameFolder_);
+    rows.raceNames = raceNames_;
+    return rows;
+}
+
+void HullfinderWindow::saveRowsOnShow() {
+    const std::vector<SaveFormat>& formats = SaveFormats();
+    if (saveDialog_ == nullptr) {
+        saveDialog_ = new QFileDialog(this, QStringLiteral("Save the rows on show"));
+        saveDialog_->setObjectName(QStringLiteral("saveDialog"));
+        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        saveDialog_->setFileMode(QFileDialog::AnyFile);
+        QStringList filters;
+        for (const SaveFormat& format : formats) {
+            filters << FilterOf(format);
+        }
+        saveDialog_->setNameFilters(filters);
+        saveDialog_->setDefaultSuffix(formats.front().extension);
+        connect(saveDialog_, &QFileDialog::filterSelected, saveDialog_,
+                [this, formats](const QString& filter) {
+                    for (const SaveFormat& format : formats) {
+                        if (FilterOf(format) == filter) {
+                            saveDialog_->setDefaultSuffix(format.extension);
+                        }
+                    }
+                });
+        connect(saveDialog_, &QFileDialog::fileSelected, this, [this](const QString& path) {
+            const SaveChoice choice = ChooseSave(path, saveDialog_->selectedNameFilter());
+            saveRowsTo(choice.path, choice.format);
+        });
+        // First the documents folder, then where the last file went.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir()) {
+            folder = QDir::homePath();
+        }
+        saveDialog_->setDirectory(folder);
+        saveDialog_->selectFile(QStringLiteral("hulls.") + formats.front().extension);
+    }
+    saveDialog_->open();
+}
+
+bool HullfinderWindow::saveRowsTo(const QString& path, std::size_t format) {
+    const SaveFormat& saved = SaveFormats().at(format);
+    const RowsToSave rows = rowsToSave();
+    const QString shownPath = QDir::toNativeSeparators(path);
+    try {
+        SaveWholeFile(QFile::encodeName(path).toStdString(), saved.bytes(rows));
+    } catch (const std::runtime_error& error) {
+        showNotice(QStringLiteral("Not saved: ") + QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    const auto count = static_cast<int>(rows.table.rows.size());
+    showNotice(QStringLiteral("Saved %1 %2 to %3 (%4).")
+                   .arg(count)
+                   .arg(count == 1 ? QStringLiteral("hull") : QStringLiteral("hulls"))
+                   .arg(shownPath, saved.name));
+    if (saveDialog_ != nullptr) {
+        saveDialog_->setDirectory(QFileInfo(path).absolutePath());
+    }
+    return true;
+}
+
+void HullfinderWindow::showNotice(const QString& text) {
+    notice_->setText(text);
+    notice_->show();
+    // A screen reader tells of it as it comes up.
+    QAccessibleEvent alert(notice_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void HullfinderWindow::clearFilters() {
+    {
+        const QSignalBlocker blockSearch(search_);
+        const QSignalBlocker blockRace(race_);
+        const QSignalBlocker blockCloak(cloakOnly_);
+        const QSignalBlocker blockTech(techUpTo_);
+        search_->clear();
+        race_->setCurrentIndex(0);
+        cloakOnly_->setChecked(false);
+        techUpTo_->setValue(techUpTo_->maximum());
+    }
+    applyFilter();
+}
+
+void HullfinderWindow::showEmptyNotice() {
+    const bool empty = proxy_->rowCount() == 0 && model_->rowCount() > 0;
+    if (empty) {
+        emptyNotice_->setText(
+            NoMatchText(FiltersInForce(filterShown(), raceNames_, techUpTo_->maximum())));
+    }
+    if (empty != emptyNotice_->isVisible()) {
+        emptyNotice_->setVisible(empty);
+        clearFilters_->setVisible(empty);
+        if (empty) {
+            QAccessibleEvent alert(emptyNotice_, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
+}
+
+void HullfinderWindow::fillColumnsMenu() {
+    columnsMenu_->clear();
+    for (const ColumnId column : TableColumns()) {
+        QAction* action = columnsMenu_->addAction(Heading(column));
+        action->setCheckable(true);
+        action->setChecked(!table_->isColumnHidden(SectionOf(column)));
+        // The rows are known by their names: that column stays.
+        action->setEnabled(column != ColumnId::Name);
+        connect(action, &QAction::toggled, this,
+                [this, column](bool shown) { setColumnShown(column, shown); });
+    }
+    columnsMenu_->addSeparator();
+    connect(columnsMenu_->addAction(QStringLiteral("Show every column")), &QAction::triggered, this,
+            [this] {
+                for (const ColumnId column : TableColumns()) {
+                    setColumnShown(column, true);
+                }
+            });
+}
+
+void HullfinderWindow::showHeadingMenu(const QPoint& at) {
+    fillColumnsMenu();
+    const int section = table_->horizontalHeader()->logicalIndexAt(at);
+    if (section >= 0 && ColumnAt(section) != ColumnId::Name) {
+        const ColumnId column = ColumnAt(section);
+        QAction* first = columnsMenu_->actions().value(0);
+        auto* hide =
+            new QAction(QStringLiteral("Hide \u201c%1\u201d").arg(Heading(column)), columnsMenu_);
+        connect(hide, &QAction::triggered, this, [this, column] { setColumnShown(column, false); });
+        columnsMenu_->insertAction(first, hide);
+        columnsMenu_->insertSeparator(first);
+    }
+    // Filled already: the menu shows as it is.
+    const QSignalBlocker blockFill(columnsMenu_);
+    columnsMenu_->popup(table_->horizontalHeader()->mapToGlobal(at));
+}
+
+void HullfinderWindow::setColumnShown(ColumnId column, bool shown) {
+    const int section = SectionOf(column);
+    if (section < 0 || column == ColumnId::Name || table_->isColumnHidden(section) == !shown) {
+        return;
+    }
+    table_->setColumnHidden(section, !shown);
+    // What a column frees or takes, the long texts share.
+    if (columnsFitted_) {
+        fitColumns(table_->viewport()->width());
+    }
+}
+
+void HullfinderWindow::showKeysOverview() {
+    if (keysOverview_ == nullptr) {
+        keysOverview_ = new KeysOverview(this);
+    }
+    keysOverview_->show();
+    keysOverview_->raise();
+    keysOverview_->activateWindow();
+}
+
 void HullfinderWindow::fitColumns(int available) {
     QHeaderView* header = table_->horizontalHeader();
     const QFontMetrics cells(table_->font());
@@ -472,7 +734,15 @@ void HullfinderWindow::fitColumns(int available) {
         2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
     measures.picture = table_->iconSize().width() + 4;
     measures.sortMark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-    const ColumnWidths widths = FitWidths(NaturalWidths(model_->cards(), measures), available);
+    ColumnChoice choice;
+    for (const ColumnId column : TableColumns()) {
+        if (table_->isColumnHidden(SectionOf(column))) {
+            choice.hidden.push_back(column);
+        }
+    }
+    choice.leastName = WholeNamesWidth(model_->cards(), measures);
+    const ColumnWidths widths =
+        FitWidths(NaturalWidths(model_->cards(), measures), available, choice);
     for (std::size_t section = 0; section < widths.size(); ++section) {
         header->resizeSection(static_cast<int>(section), widths[section]);
     }
@@ -481,6 +751,10 @@ void HullfinderWindow::fitColumns(int available) {
 void HullfinderWindow::showCount() {
     count_->setText(
         QStringLiteral("%1 of %2 hulls").arg(proxy_->rowCount()).arg(model_->rowCount()));
+    const auto chosen = static_cast<int>(table_->selectionModel()->selectedRows().size());
+    chosenCount_->setText(chosen == 0 ? QStringLiteral("none chosen")
+                                      : QStringLiteral("%1 chosen").arg(chosen));
+    showEmptyNotice();
 }
 
 void HullfinderWindow::showCurrentCard() {

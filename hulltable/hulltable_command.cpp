@@ -8,7 +8,7 @@
 #include "gamedata/race_hull_table.h"
 #include "gamedata/readable_text.h"
 #include "gamedata/start_advice.h"
-#include "hulltable/workbook.h"
+#include "shipcard/workbook.h"
 #include "shipcard/hull_cards.h"
 #include "shipcard/hull_sheet.h"
 #include "shipcard/race_sheet.h"
@@ -77,10 +77,10 @@ Outcome Output(const shipcard::HullCards& hullCards, Format format) {
     }
     try {
         return {0,
-                WorkbookBytes({{"Hulls", shipcard::HullSheet(hullCards)},
+                shipcard::WorkbookBytes({{"Hulls", shipcard::HullSheet(hullCards)},
                                {"Races", shipcard::RaceSheet(hullCards)}}),
                 {}};
-    } catch (const WorkbookError& error) {
+    } catch (const shipcard::WorkbookError& error) {
         return Failure(error.what());
     }
 }

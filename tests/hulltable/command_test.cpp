@@ -4,8 +4,8 @@
 // default folder, and bad folders.
 
 #include "hulltable/hulltable_command.h"
-#include "hulltable/workbook.h"
-#include "hulltable/workbook_check.h"
+#include "shipcard/workbook.h"
+#include "shipcard/workbook_check.h"
 
 #include "game_folder.h"
 
@@ -73,23 +73,25 @@ QStringList Lines(const std::string& output) {
 // crew 5000 + n, cost 8000 + n, duranium 2000 + n, tritanium 1000 + n,
 // molybdenum 3000 + n, n % 5 beams, n % 4 tubes, and n % 7 bays when 3
 // divides n. Race r builds hulls 10(r - 1) + 1 to 10r but the third; race 11
-// builds 95 to 105.
+// builds 95 to 105. Total ore 6000 + 3n, cost per cargo room (8000 + n) /
+// (7000 + n), 1.14 to two decimals for every hull here.
 const QString kHeading = QStringLiteral(
     "Hull,Name,Picture,Mass,Cargo,Fuel,Engines,Tech,Crew,Cost,Duranium,Tritanium,Molybdenum,"
     "Beams,Tubes,Bays,Cloak,Special,Race 1,Race 2,Race 3,Race 4,Race 5,Race 6,Race 7,Race 8,"
-    "Race 9,Race 10,Race 11");
+    "Race 9,Race 10,Race 11,Total ore (Duranium + Tritanium + Molybdenum),"
+    "Cost per cargo room (Cost / Cargo),Races (how many build it)");
 const QString kRow1 = QStringLiteral(
-    "1,HULL 1,201,6001,7001,4001,2,2,5001,8001,2001,1001,3001,1,1,0,,,yes,,,,,,,,,,");
+    "1,HULL 1,201,6001,7001,4001,2,2,5001,8001,2001,1001,3001,1,1,0,,,yes,,,,,,,,,,,6003,1.14,1");
 const QString kRow45 = QStringLiteral(
     "45,HULL 45,245,6045,7045,4045,6,6,5045,8045,2045,1045,3045,0,1,3,yes,\"Ship has gravitonic "
     "accelerator.  Most ships travel 81 light years at warp 9, but a ship with a GRAVITONIC "
-    "Accelerator will travel 162 light years at warp 9.\",,,,,yes,,,,,,");
+    "Accelerator will travel 162 light years at warp 9.\",,,,,yes,,,,,,,6135,1.14,1");
 const QString kRow88 = QStringLiteral(
     "88,GUARDIAN CLASS DESTROYER,288,6088,7088,4088,9,9,5088,8088,2088,1088,3088,3,0,0,,,,,,,,,,,"
-    "yes,,");
+    "yes,,,6264,1.14,1");
 const QString kRow105 = QStringLiteral(
     "105,HULL 105,153,6105,7105,4105,6,6,5105,8105,2105,1105,3105,0,1,0,,Can convert supply units "
-    "into minerals.,,,,,,,,,,,yes");
+    "into minerals.,,,,,,,,,,,yes,6315,1.14,1");
 
 QString Tabbed(const QString& csv) {
     // The same row tab-separated: the separators outside quotes become tabs
@@ -275,7 +277,7 @@ void CommandTest::codeLookalikesEscaped_data() {
 void CommandTest::codeLookalikesEscaped() {
     QFETCH(QString, text);
     QFETCH(QString, written);
-    QCOMPARE(hulltable::EscapeCodeLookalikes(text), written);
+    QCOMPARE(shipcard::EscapeCodeLookalikes(text), written);
 }
 
 void CommandTest::workbookFaults_data() {
@@ -299,7 +301,7 @@ void CommandTest::workbookFaults() {
     shipcard::CellTable table;
     table.headings = {QStringLiteral("Hull"), QStringLiteral("Name")};
     table.rows = {{shipcard::Cell::Number(1), shipcard::Cell::Text(QStringLiteral("NOVA"))}};
-    std::string bytes = hulltable::WorkbookBytes({{"One", table}, {"Two", table}});
+    std::string bytes = shipcard::WorkbookBytes({{"One", table}, {"Two", table}});
     QVERIFY(bytes.starts_with("PK\x03\x04"));
 
     if (change == QLatin1String("cut 10 bytes")) {
@@ -315,7 +317,7 @@ void CommandTest::workbookFaults() {
         bytes.clear();
     }
 
-    QCOMPARE(QString::fromStdString(hulltable::WorkbookFault(bytes, sheets)), fault);
+    QCOMPARE(QString::fromStdString(shipcard::WorkbookFault(bytes, sheets)), fault);
 }
 
 void CommandTest::workbookNotOntoATerminal_data() {

@@ -1,4 +1,4 @@
-#include "hulltable/workbook_check.h"
+#include "shipcard/workbook_check.h"
 
 #include <QXmlStreamReader>
 
@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-namespace hulltable {
+namespace shipcard {
 
 namespace {
 
@@ -159,4 +159,4 @@ std::string WorkbookFault(std::string_view archive, int sheetCount) {
     return {};
 }
 
-} // namespace hulltable
+} // namespace shipcard

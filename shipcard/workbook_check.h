@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace hulltable {
+namespace shipcard {
 
 // Empty when `archive` is a zip archive whose every member inflates to the
 // size and checksum its entry gives and whose every XML part (.xml, .rels) is
@@ -17,4 +17,4 @@ namespace hulltable {
 // ("its part xl/worksheets/sheet1.xml is cut short").
 std::string WorkbookFault(std::string_view archive, int sheetCount);
 
-} // namespace hulltable
+} // namespace shipcard

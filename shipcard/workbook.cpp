@@ -1,21 +1,21 @@
-#include "hulltable/workbook.h"
+#include "shipcard/workbook.h"
 
-#include "hulltable/workbook_check.h"
+#include "shipcard/termination_signals_held.h"
+
+#include "shipcard/workbook_check.h"
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-namespace hulltable {
+namespace shipcard {
 
 namespace {
 
@@ -81,29 +81,6 @@ public:
 
 private:
     int fd_;
-};
-
-// The library's scratch files each have a name for a moment, between their
-// creation and their removal. The signals that end a program when asked to
-// (a Ctrl+C, a hang-up, a kill) wait while the object lives, so none of
-// them can leave such a name behind; one that came in the meantime ends the
-// program when the object goes.
-class TerminationSignalsHeld {
-public:
-    TerminationSignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
-            sigaddset(&held, signal);
-        }
-        pthread_sigmask(SIG_BLOCK, &held, &before_);
-    }
-    TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
-    TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
-    ~TerminationSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-
-private:
-    sigset_t before_{};
 };
 
 // The library prints its own "[ERROR]" lines on standard error, naming its
@@ -248,7 +225,8 @@ QString EscapeCodeLookalikes(const QString& text) {
 std::string WorkbookBytes(const std::vector<NamedSheet>& sheets) {
     const MemoryFile file;
     // The library assembles the parts in scratch files of its own, which it
-    // removes from their folder as soon as it has opened them.
+    // removes from their folder as soon as it has opened them; no signal
+    // ends the program between the two.
     const TerminationSignalsHeld held;
     const LibraryMessagesSilenced silenced;
     lxw_workbook_options options{};
@@ -296,4 +274,4 @@ std::string WorkbookBytes(const std::vector<NamedSheet>& sheets) {
     return bytes;
 }
 
-} // namespace hulltable
+} // namespace shipcard

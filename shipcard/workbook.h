@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace hulltable {
+namespace shipcard {
 
 struct NamedSheet {
     std::string name; // the sheet's tab
@@ -39,4 +39,4 @@ QString EscapeCodeLookalikes(const QString& text);
 // signals that end a program wait: no file is left anywhere.
 std::string WorkbookBytes(const std::vector<NamedSheet>& sheets);
 
-} // namespace hulltable
+} // namespace shipcard
