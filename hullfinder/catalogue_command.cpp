@@ -8,6 +8,7 @@
 #include "gamedata/start_advice.h"
 #include "hullfinder/catalogue_export.h"
 #include "hullfinder/catalogue_page.h"
+#include "hullfinder/hullfinder_start.h"
 
 #include <QApplication>
 #include <QDate>
@@ -77,7 +78,8 @@ PageOutcome RunPageCommand(const std::vector<std::string>& arguments,
         return Failure(read.problem + "; Usage: Hullfinder --html [--no-date] [GAMEFOLDER]");
     }
     if (read.asked != gamedata::FolderArguments::Asked::Run) {
-        return Failure("--html writes the page and nothing else; see Hullfinder --help");
+        // --help and --version answer as they do without --html.
+        return {0, DecideStart(rest, {}).output, {}};
     }
     if (outputIsTerminal) {
         return Failure("the web page is not written to a terminal; send it to a file: "

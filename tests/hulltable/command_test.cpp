@@ -292,6 +292,8 @@ void CommandTest::workbookFaults_data() {
     QTest::newRow("a sheet fewer than asked")
         << "none" << 3 << "its part xl/worksheets/sheet3.xml is missing";
     QTest::newRow("nothing") << "empty" << 2 << "it has no end of its zip directory";
+    QTest::newRow("an end record's mark alone")
+        << "mark alone" << 2 << "it has no end of its zip directory";
 }
 
 void CommandTest::workbookFaults() {
@@ -315,6 +317,8 @@ void CommandTest::workbookFaults() {
         bytes[30 + le16(26) + le16(28) + 5] ^= 0x55;
     } else if (change == QLatin1String("empty")) {
         bytes.clear();
+    } else if (change == QLatin1String("mark alone")) {
+        bytes = "PK\x05\x06";
     }
 
     QCOMPARE(QString::fromStdString(shipcard::WorkbookFault(bytes, sheets)), fault);
