@@ -130,6 +130,8 @@ private:
     void showNotice(const QString& text);
     void showEmptyNotice();
     void fillColumnsMenu();
+    // The first column on show, where a row's current cell goes.
+    int firstShownSection() const;
     void showHeadingMenu(const QPoint& at);
 
     std::string gameFolder_;
