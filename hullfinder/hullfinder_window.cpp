@@ -21,6 +21,7 @@
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/keys_overview.h"
+#include "hullfinder/kept_text_delegate.h"
 #include "hullfinder/save_formats.h"
 #include "hullfinder/saved_file.h"
 #include "hullfinder/short_header.h"
@@ -162,6 +163,7 @@ void HullfinderWindow::buildControls() {
     connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             &HullfinderWindow::showHeadingMenu);
     table_->setModel(proxy_);
+    KeptTextDelegate::PaintCellsOf(table_);
     // Tab leaves the table for the next control; the arrows move inside it.
     table_->setTabKeyNavigation(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -417,7 +419,10 @@ void HullfinderWindow::applyFilter() {
     if (proxy_->rowCount() > 0 && (before == 0 || currentHull() != before)) {
         table_->setCurrentIndex(proxy_->index(0, firstShownSection()));
     }
-    showCurrentCard();
+    // A filter that keeps the current hull keeps its card as it is.
+    if (currentHull() != cardShown_) {
+        showCurrentCard();
+    }
     showCount();
 }
 
@@ -771,6 +776,7 @@ void HullfinderWindow::showCount() {
 
 void HullfinderWindow::showCurrentCard() {
     const int hull = currentHull();
+    cardShown_ = hull;
     const int row = model_->rowOfHull(hull);
     pictureFailure_->hide();
     pictureFailure_->clear();

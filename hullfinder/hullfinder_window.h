@@ -138,6 +138,7 @@ private:
     std::string dataDir_;
     std::string bitmapDir_;
     PictureShelf pictures_; // the table's and the comparison's
+    int cardShown_ = -1;    // the hull of the card on show, 0 for none
     gamedata::RaceNameList raceNames_{};
 
     HullListModel* model_ = nullptr;
