@@ -10,25 +10,29 @@ namespace hullcard {
 
 std::unique_ptr<frmHullcard> ShowMainWindow(const std::string& programFolder,
                                             const std::string& commandLine) {
-    return formkit::ShowLoadedWindow<frmHullcard>(shipcard::WordAtStart, programFolder,
-                                                  commandLine);
+    return formkit::ShowLoadedWindow<frmHullcard>(shipcard::WordAtStart, &frmHullcard::Form_Load,
+                                                  programFolder, commandLine);
+}
+
+formkit::ProgramStart HullcardStart(const std::string& commandLine,
+                                    std::function<std::string()> programFolderOf) {
+    return {QStringLiteral("Hullcard"),
+            [commandLine, programFolderOf]() -> std::optional<std::string> {
+                // An overflowing number is a failure to report, before the
+                // program folder is looked for.
+                if (ParseHullArgument(commandLine) <= 0) {
+                    return std::nullopt;
+                }
+                return programFolderOf();
+            },
+            [commandLine](const std::string& programFolder) {
+                return ShowMainWindow(programFolder, commandLine);
+            }};
 }
 
 int StartHullcard(int argc, char** argv) {
-    const std::string commandLine = CommandLineText(argc, argv);
     return formkit::RunProgram(argc, argv,
-                               {QStringLiteral("Hullcard"),
-                                [&]() -> std::optional<std::string> {
-                                    // An overflowing number is a failure to report, before the
-                                    // program folder is looked for.
-                                    if (ParseHullArgument(commandLine) <= 0) {
-                                        return std::nullopt;
-                                    }
-                                    return gamedata::ProgramFolder();
-                                },
-                                [&](const std::string& programFolder) {
-                                    return ShowMainWindow(programFolder, commandLine);
-                                }});
+                               HullcardStart(CommandLineText(argc, argv), gamedata::ProgramFolder));
 }
 
 } // namespace hullcard

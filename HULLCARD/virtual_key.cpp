@@ -1,9 +1,6 @@
 #include "HULLCARD/virtual_key.h"
 
-#include <QKeyEvent>
-
 #include <array>
-#include <string_view>
 #include <utility>
 
 namespace hullcard {
@@ -39,34 +36,9 @@ template <std::size_t N> int Lookup(const std::array<KeyCodePair, N>& table, int
     return 0;
 }
 
-// The letters of a US keyboard by their X11 / evdev keycodes: the top row
-// from 24, the middle row from 38, the bottom row from 52.
-constexpr std::array<std::pair<std::uint32_t, const char*>, 3> kLetterRows = {{
-    {24, "QWERTYUIOP"},
-    {38, "ASDFGHJKL"},
-    {52, "ZXCVBNM"},
-}};
-
-// The letter in the key's place on a US keyboard, or 0.
-char UsLetterAt(std::uint32_t scanCode) {
-    for (const auto& [first, letters] : kLetterRows) {
-        const std::string_view row(letters);
-        if (scanCode >= first && scanCode < first + row.size()) {
-            return row[scanCode - first];
-        }
-    }
-    return 0;
-}
-
 // X keysyms of the keypad digits 0-9 (NumLock on).
 constexpr std::uint32_t kKeysymKeypad0 = 0xffb0;
 constexpr std::uint32_t kKeysymKeypad9 = 0xffb9;
-
-// Qt's key for a character is its Unicode value (upper case for letters);
-// its own keys lie from 0x01000000 up.
-bool IsCharacterBeyondAscii(int qtKey) {
-    return qtKey > 0x7f && qtKey < Qt::Key_Escape;
-}
 
 } // namespace
 
@@ -74,16 +46,12 @@ int VirtualKeyCode(const KeyPress& key) {
     if (key.nativeVirtualKey >= kKeysymKeypad0 && key.nativeVirtualKey <= kKeysymKeypad9) {
         return 96 + static_cast<int>(key.nativeVirtualKey - kKeysymKeypad0);
     }
-    if (IsCharacterBeyondAscii(key.qtKey)) {
-        if (const char letter = UsLetterAt(key.nativeScanCode); letter != 0) {
-            return letter;
-        }
+    // Letters by the shortcuts' rule: the layout's Latin letter, or where it
+    // has none the letter of the key's place.
+    if (const int letter = formkit::ShortcutLetterOf(key); letter != 0) {
+        return 65 + (letter - Qt::Key_A);
     }
     return VirtualKeyCode(key.qtKey, key.modifiers);
-}
-
-KeyPress KeyPressOf(const QKeyEvent& event) {
-    return {event.key(), event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey()};
 }
 
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "formkit/key_place.h"
+
 #include <Qt>
-
-#include <cstdint>
-
-class QKeyEvent;
 
 namespace hullcard {
 
@@ -14,16 +12,10 @@ namespace hullcard {
 // Keys without such a code give 0.
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// A key press as the desktop reports it: Qt's key and modifiers, and where the
-// platform gives them (X11 and Wayland do; 0 otherwise) the native scan code,
-// an X11 / evdev keycode that names the key's place on the keyboard, and the
-// native key symbol (an X keysym).
-struct KeyPress {
-    int qtKey = 0;
-    Qt::KeyboardModifiers modifiers;
-    std::uint32_t nativeScanCode = 0;
-    std::uint32_t nativeVirtualKey = 0;
-};
+// A key press as the desktop reports it (the toolkit's, which every
+// program's shortcuts read too).
+using formkit::KeyPress;
+using formkit::KeyPressOf;
 
 // As above, and as the desktop of old gave its codes whatever the layout:
 // - a keypad digit is told by its key symbol, so it counts on Wayland too,
@@ -34,7 +26,6 @@ struct KeyPress {
 //   ASCII character (Cyrillic, Greek, Hebrew and other letters) gives the
 //   letter of its place there: the key where a US keyboard has G is G.
 int VirtualKeyCode(const KeyPress& key);
-KeyPress KeyPressOf(const QKeyEvent& event);
 
 // The Shift argument of a key handler: 1 Shift, 2 Ctrl, 4 Alt, added up.
 int ShiftState(Qt::KeyboardModifiers modifiers);

@@ -137,6 +137,7 @@ void frmShipsList::Form_Load() {
 }
 
 void frmShipsList::lstRace_Click() {
+    const gamedata::ListingsKept oneListingEach; // the pictures, the list and the first card
     CurrentRace = static_cast<std::int16_t>(SelectedIndex(lstRace) + 1);
     ShowRace();
     if (lstShips->count() == 0) {
@@ -156,8 +157,10 @@ void frmShipsList::ShowRace() {
     LoadRacePicture(imgSim, BitmapDir, pictures.sim, raceName + QStringLiteral(", first picture"));
     LoadRacePicture(imgRace, BitmapDir, pictures.race,
                     raceName + QStringLiteral(", second picture"));
-    gamedata::CheckListedHulls(RaceHulls, CurrentRace, DataDir);
+    // The list is emptied first, so a damaged entry's report never stands
+    // over the previous race's hulls.
     lstShips->clear();
+    gamedata::CheckListedHulls(RaceHulls, CurrentRace, DataDir);
     for (int slot = 1; slot <= gamedata::kSlotCount; ++slot) {
         const std::int16_t hull = RaceHulls.HullAt(CurrentRace, slot);
         if (hull > 0) {
@@ -181,6 +184,7 @@ void frmShipsList::CopyHullSheetToClipboard() const {
 }
 
 void frmShipsList::lstShips_Click() {
+    const gamedata::ListingsKept oneListingEach; // the card's hull, race names and picture
     const std::int16_t slot = SlotOfEntry(lstShips->item(SelectedIndex(lstShips))->text());
     CurrentHull = RaceHulls.HullAt(CurrentRace, slot);
     shipcard::ShownShip shown =

@@ -14,21 +14,24 @@ bool HasFirstPicture(const std::string& programFolder) {
 }
 
 std::unique_ptr<frmShipsList> ShowMainWindow(const std::string& programFolder) {
-    return formkit::ShowLoadedWindow<frmShipsList>(shipcard::WordAtStart, programFolder);
+    return formkit::ShowLoadedWindow<frmShipsList>(shipcard::WordAtStart, &frmShipsList::Form_Load,
+                                                   programFolder);
+}
+
+formkit::ProgramStart ShipsStart(std::function<std::string()> programFolderOf) {
+    return {QStringLiteral("Ships"),
+            [programFolderOf]() -> std::optional<std::string> {
+                std::string programFolder = programFolderOf();
+                if (!HasFirstPicture(programFolder)) {
+                    return std::nullopt;
+                }
+                return programFolder;
+            },
+            [](const std::string& programFolder) { return ShowMainWindow(programFolder); }};
 }
 
 int StartShips(int argc, char** argv) {
-    return formkit::RunProgram(
-        argc, argv,
-        {QStringLiteral("Ships"),
-         []() -> std::optional<std::string> {
-             std::string programFolder = gamedata::ProgramFolder();
-             if (!HasFirstPicture(programFolder)) {
-                 return std::nullopt;
-             }
-             return programFolder;
-         },
-         [](const std::string& programFolder) { return ShowMainWindow(programFolder); }});
+    return formkit::RunProgram(argc, argv, ShipsStart(gamedata::ProgramFolder));
 }
 
 } // namespace ships

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "SHIPS/frmShipsList.h"
+#include "formkit/program_start.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,9 @@ namespace ships {
 // window and runs until the window is closed. The command line is not read.
 // Returns the process's exit status.
 int StartShips(int argc, char** argv);
+
+// That start, on the program folder `programFolderOf` gives.
+formkit::ProgramStart ShipsStart(std::function<std::string()> programFolderOf);
 
 // True when picture 1 lies in the program folder's picture folder (any
 // letter case) as an ordinary file.

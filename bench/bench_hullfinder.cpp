@@ -24,7 +24,7 @@ const QStringList kTyped = {QStringLiteral("s"),  QStringLiteral("sc"), QStringL
 // Shows the window and lets the event loop run until it is exposed, so that
 // repaint() really paints it.
 void ShowExposed(hullfinder::HullfinderWindow& window) {
-    window.Form_Load();
+    window.load();
     window.show();
     QElapsedTimer waited;
     waited.start();

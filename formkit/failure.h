@@ -33,10 +33,11 @@ void ReportToUser(const QString& program, const QString& message);
 // markup, titled with the program's name.
 std::unique_ptr<QMessageBox> FailureBox(const QString& program, const QString& message);
 
-// Text of a failure as a user can read and search for it: UTF-8 shows as it
-// is; a byte that is not part of valid UTF-8, and a control character (a line
-// break or an escape in a folder name), shows as \x and two hex digits, so the
-// report stays one line and names the path byte for byte.
+// Text of a failure as a user can read and search for it
+// (gamedata::ReadableText): UTF-8 shows as it is; a byte that is not part of
+// valid UTF-8, and a control character (a line break or an escape in a folder
+// name), shows as \x and two hex digits, so the report stays one line and
+// names the path byte for byte.
 QString ReportText(std::string_view bytes);
 
 // Sets the reporter and returns the previous one.

@@ -4,16 +4,23 @@
 #include "formkit/failure.h"
 #include "formkit/gui_start.h"
 #include "formkit/look.h"
+#include "formkit/shortcuts_by_place.h"
+#include "gamedata/name_case.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <exception>
+#include <optional>
 
 namespace formkit {
 
 int RunProgram(int argc, char** argv, const ProgramStart& start) {
     OpenStandardDescriptors();
+    // The whole start lists each folder of the game at most once: the
+    // decision's checks and the window's load share the listings.
+    std::optional<gamedata::ListingsKept> oneListingEach;
+    oneListingEach.emplace();
     std::optional<std::string> gameFolder;
     std::string failure;
     try {
@@ -32,8 +39,10 @@ int RunProgram(int argc, char** argv, const ProgramStart& start) {
         return kFailureStatus;
     }
     SetDesktopFileNameOf(*gameFolder, start.desktopEntry);
+    FollowShortcutsByPlace(*application);
     InstallFontSubstitutes();
     const std::unique_ptr<QWidget> window = start.showMainWindow(*gameFolder);
+    oneListingEach.reset();
     if (HasFailed()) {
         return kFailureStatus;
     }

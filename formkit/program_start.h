@@ -35,7 +35,9 @@ struct ProgramStart {
     DesktopEntry desktopEntry = DesktopEntry::Ships;
 };
 
-// Runs the program to its end and returns its exit status.
+// Runs the program to its end and returns its exit status. From the decision
+// until the window is shown a folder of the game is listed at most once
+// (gamedata::ListingsKept).
 int RunProgram(int argc, char** argv, const ProgramStart& start);
 
 } // namespace formkit

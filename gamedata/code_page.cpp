@@ -26,6 +26,16 @@ std::u16string DecodeWindows1252(std::span<const std::byte> bytes) {
     return text;
 }
 
+std::u16string DecodeGameName(std::span<const std::byte> bytes) {
+    std::u16string text = DecodeWindows1252(bytes);
+    for (char16_t& c : text) {
+        if (c == u'\0') {
+            c = u' ';
+        }
+    }
+    return text;
+}
+
 std::u16string TrimSpaces(const std::u16string& text) {
     const std::size_t first = text.find_first_not_of(u' ');
     if (first == std::u16string::npos) {

@@ -12,6 +12,12 @@ namespace gamedata {
 // their own value, as Windows itself converts them.
 std::u16string DecodeWindows1252(std::span<const std::byte> bytes);
 
+// A name of the game files (a hull's, a race's): Windows-1252, except that a
+// NUL byte reads as a blank. Some editors pad names with NULs instead of
+// blanks; read so, such a name is the blank-padded one, nothing after a NUL
+// is lost, and no NUL reaches a card, a table or the clipboard.
+std::u16string DecodeGameName(std::span<const std::byte> bytes);
+
 // Removes spaces (and nothing else) from both ends.
 std::u16string TrimSpaces(const std::u16string& text);
 

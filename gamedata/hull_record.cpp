@@ -9,7 +9,7 @@ namespace gamedata {
 
 HullRecord DecodeHullRecord(std::span<const std::byte, kHullRecordSize> bytes) {
     HullRecord record;
-    record.Name = DecodeWindows1252(bytes.first<kHullNameWidth>());
+    record.Name = DecodeGameName(bytes.first<kHullNameWidth>());
     record.Picture = Le16(bytes, hull_field::kPicture);
     record.Unused = Le16(bytes, hull_field::kUnused);
     record.Tritanium = Le16(bytes, hull_field::kTritanium);

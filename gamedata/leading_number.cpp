@@ -27,7 +27,8 @@ LeadingNumber ReadLeadingNumber(std::string_view text) {
     for (; end < text.size() && IsDigit(text[end]); ++end) {
         ++digits;
     }
-    if (end + 1 < text.size() && text[end] == '.' && IsDigit(text[end + 1])) {
+    // The point and its digits count only after a digit: ".6" begins with no number.
+    if (digits > 0 && end + 1 < text.size() && text[end] == '.' && IsDigit(text[end + 1])) {
         for (++end; end < text.size() && IsDigit(text[end]); ++end) {
             ++digits;
         }

@@ -10,7 +10,8 @@ namespace gamedata {
 // with more digits. Text that does not begin with a number reads as 0;
 // whatever follows the number is ignored. Exponents, hexadecimal prefixes and
 // blanks inside the number are not part of it ("1e3" reads 1, "0x10" reads 0,
-// "4 7" reads 4). Leading blanks are not skipped.
+// "4 7" reads 4). Digits must come before the point (".6" reads 0). Leading
+// blanks are not skipped.
 struct LeadingNumber {
     double value = 0;
     std::string_view text; // the characters that formed the number

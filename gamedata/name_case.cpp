@@ -47,8 +47,9 @@ std::vector<std::string> ListFolder(const std::string& folder) {
     return names;
 }
 
-// The listings kept while a ListingsKept lives, by folder.
+// The listings kept while a ListingsKept lives, by folder, and how many live.
 std::optional<std::map<std::string, std::vector<std::string>>> gKept;
+int gKeepers = 0;
 
 // The names `folder` holds: listed into `fresh`, or while listings are kept,
 // from the folder's first listing.
@@ -124,11 +125,15 @@ std::string ResolveNameCase(const std::string& path) {
 }
 
 ListingsKept::ListingsKept() {
-    gKept.emplace();
+    if (gKeepers++ == 0) {
+        gKept.emplace();
+    }
 }
 
 ListingsKept::~ListingsKept() {
-    gKept.reset();
+    if (--gKeepers == 0) {
+        gKept.reset();
+    }
 }
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {

@@ -22,11 +22,13 @@ namespace gamedata {
 std::string ResolveNameCase(const std::string& path);
 
 // While one lives, a folder that the lookup lists is listed once, and later
-// lookups there use the names it held then. Ships's load alone keeps them:
-// its 130 reads would each list the game folder when its names are in mixed
-// case, and with 3,000 other files there that took its start to 3.5 times
-// that on a folder of exact names (docs/benchmarks.md). The files are still
-// opened and read afresh. Not nested; one thread.
+// lookups there use the names it held then. Each program keeps them for its
+// whole start, and for each reload and card change, not longer: Ships's load
+// alone makes 130 reads, each of which would list the game folder when its
+// names are in mixed case, and with 3,000 other files there that took its
+// start to 3.5 times that on a folder of exact names (docs/benchmarks.md).
+// The files are still opened and read afresh. One inside another keeps the
+// outer one's listings, and the outermost forgets them as it ends. One thread.
 class ListingsKept {
 public:
     ListingsKept();

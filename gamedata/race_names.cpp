@@ -32,7 +32,7 @@ RaceNameList DecodeBlock(std::span<const std::byte> bytes, std::size_t width) {
     RaceNameList names;
     for (int race = 1; race <= kRaceCount; ++race) {
         names[static_cast<std::size_t>(race)] = TrimSpaces(
-            DecodeWindows1252(bytes.subspan(static_cast<std::size_t>(race - 1) * width, width)));
+            DecodeGameName(bytes.subspan(static_cast<std::size_t>(race - 1) * width, width)));
     }
     return names;
 }
@@ -61,7 +61,7 @@ std::u16string RaceName(const std::string& dataDir, int race, int kind) {
     const std::vector<std::byte> bytes =
         ReadFileBytes(dataDir + kRaceNamesFileName, offset, block.width,
                       "the name of race " + std::to_string(race));
-    return TrimSpaces(DecodeWindows1252(bytes));
+    return TrimSpaces(DecodeGameName(bytes));
 }
 
 RaceNameList RaceNames(const std::string& dataDir, int kind) {

@@ -1,5 +1,7 @@
 #include "hullfinder/compare_window.h"
 
+#include "formkit/contrast.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -14,10 +16,8 @@ namespace hullfinder {
 
 namespace {
 
-// The height of the hulls' pictures above their columns.
-constexpr int kPictureHeight = 64;
-
-// Colours of the marks, told apart by their signs and weight as well.
+// Colours of the marks, told apart by their signs and weight as well: these
+// on a light table, lighter shades of them on a dark one.
 const QColor kHighestColour(0, 110, 0);
 const QColor kLowestColour(170, 0, 0);
 
@@ -34,6 +34,10 @@ QString MarkName(Mark mark) {
 }
 
 } // namespace
+
+QColor MarkColour(Mark mark, const QColor& background) {
+    return formkit::ReadableOn(mark == Mark::Highest ? kHighestColour : kLowestColour, background);
+}
 
 CompareWindow::CompareWindow(PictureLoader loadPicture, QWidget* parent)
     : QWidget(parent, Qt::Window), loadPicture_(std::move(loadPicture)) {
@@ -60,6 +64,7 @@ void CompareWindow::showComparison(const Comparison& comparison) {
     table_->setColumnCount(columns);
     // The first row holds the pictures.
     table_->setRowCount(static_cast<int>(comparison.rows.size()) + 1);
+    const QColor background = table_->palette().color(QPalette::Base);
     QStringList rowHeadings{QStringLiteral("Picture")};
     for (const ComparedRow& row : comparison.rows) {
         rowHeadings << row.heading;
@@ -96,7 +101,7 @@ void CompareWindow::showComparison(const Comparison& comparison) {
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
-                item->setForeground(cell.mark == Mark::Highest ? kHighestColour : kLowestColour);
+                item->setForeground(MarkColour(cell.mark, background));
                 item->setData(Qt::AccessibleDescriptionRole, MarkName(cell.mark));
             }
             table_->setItem(static_cast<int>(r) + 1, static_cast<int>(c), item);

@@ -11,6 +11,10 @@ class QTableWidget;
 
 namespace hullfinder {
 
+// The colour of a mark on a cell of `background`: dark green for the highest
+// and dark red for the lowest, in shades that read on any background.
+QColor MarkColour(Mark mark, const QColor& background);
+
 // The window titled "Compare": one column per chosen hull (its picture
 // above), one row per line of the comparison, the highest and lowest values
 // of each figure marked by a sign, bold type and colour. Ctrl+C copies it as
@@ -20,6 +24,9 @@ class CompareWindow : public QWidget {
 
 public:
     using PictureLoader = std::function<QPixmap(std::int16_t picture)>;
+    // The height of the hulls' pictures above their columns: higher ones are
+    // scaled down to it.
+    static constexpr int kPictureHeight = 64;
 
     explicit CompareWindow(PictureLoader loadPicture, QWidget* parent = nullptr);
 

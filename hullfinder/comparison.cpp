@@ -1,48 +1,48 @@
 #include "hullfinder/comparison.h"
 
-#include "hullfinder/hull_columns.h"
-#include "shipcard/card_text.h"
-#include "shipcard/hull_rules.h"
-
 #include <algorithm>
-#include <array>
+#include <optional>
 
 namespace hullfinder {
 
 namespace {
 
-constexpr std::array<const char*, 10> kFigureHeadings = {
-    "Mass", "Cargo", "Fuel",     "Engines",   "Tech",
-    "Crew", "Cost",  "Duranium", "Tritanium", "Molybdenum",
-};
-
-ComparedRow FigureRow(const char* heading, const std::vector<std::int16_t>& values) {
-    ComparedRow row{QString::fromLatin1(heading), {}, true};
-    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
-    const bool differ = *lowest != *highest;
-    for (const std::int16_t value : values) {
-        Mark mark = Mark::None;
-        if (differ && value == *highest) {
-            mark = Mark::Highest;
-        } else if (differ && value == *lowest) {
-            mark = Mark::Lowest;
+// Marks the highest and the lowest of a row of numbers; none when all are the
+// same, and none on a cell without a number.
+void MarkExtremes(ComparedRow& row, const std::vector<std::optional<double>>& values) {
+    std::optional<double> lowest;
+    std::optional<double> highest;
+    for (const std::optional<double>& value : values) {
+        if (value) {
+            lowest = lowest ? std::min(*lowest, *value) : *value;
+            highest = highest ? std::max(*highest, *value) : *value;
         }
-        row.cells.push_back({shipcard::FigureText(value), mark});
     }
-    return row;
-}
-
-template <typename Text>
-ComparedRow TextRow(const char* heading, const std::vector<shipcard::CardContent>& cards,
-                    Text text) {
-    ComparedRow row{QString::fromLatin1(heading), {}, false};
-    for (const shipcard::CardContent& card : cards) {
-        row.cells.push_back({text(card), Mark::None});
+    if (!lowest || *lowest == *highest) {
+        return;
     }
-    return row;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == highest) {
+            row.cells[i].mark = Mark::Highest;
+        } else if (values[i] == lowest) {
+            row.cells[i].mark = Mark::Lowest;
+        }
+    }
 }
 
 } // namespace
+
+const std::vector<shipcard::ColumnId>& ComparedColumns() {
+    using shipcard::ColumnId;
+    static const std::vector<ColumnId> kColumns = {
+        ColumnId::Name,     ColumnId::Hull,     ColumnId::Mass,      ColumnId::Cargo,
+        ColumnId::Fuel,     ColumnId::Engines,  ColumnId::Tech,      ColumnId::Crew,
+        ColumnId::Cost,     ColumnId::Duranium, ColumnId::Tritanium, ColumnId::Molybdenum,
+        ColumnId::Beams,    ColumnId::Tubes,    ColumnId::Bays,      ColumnId::BeamLine,
+        ColumnId::TorpLine, ColumnId::Cloak,    ColumnId::Special,   ColumnId::Builders,
+    };
+    return kColumns;
+}
 
 Comparison Compare(const std::vector<shipcard::CardContent>& cards) {
     Comparison comparison;
@@ -54,38 +54,23 @@ Comparison Compare(const std::vector<shipcard::CardContent>& cards) {
         comparison.pictures.push_back(card.picture);
         comparison.names.push_back(shipcard::TrimmedName(card));
     }
-    std::vector<ComparedRow>& rows = comparison.rows;
-    rows.push_back(
-        TextRow("Name", cards, [](const auto& card) { return shipcard::TrimmedName(card); }));
-    rows.push_back(
-        TextRow("Hull", cards, [](const auto& card) { return QString::number(card.hull); }));
-    for (std::size_t figure = 0; figure < kFigureHeadings.size(); ++figure) {
-        std::vector<std::int16_t> values;
+    for (const shipcard::ColumnId id : ComparedColumns()) {
+        const shipcard::HullColumn& column = shipcard::Describe(id);
+        // The hull number tells the hulls apart; it measures nothing.
+        ComparedRow row{QString::fromLatin1(column.heading),
+                        {},
+                        column.isNumber && id != shipcard::ColumnId::Hull,
+                        id};
+        std::vector<std::optional<double>> values;
         for (const shipcard::CardContent& card : cards) {
-            values.push_back(shipcard::Figures(card)[figure]);
+            row.cells.push_back({shipcard::HullCell(id, card).text, Mark::None});
+            values.push_back(shipcard::SortNumber(id, card));
         }
-        rows.push_back(FigureRow(kFigureHeadings[figure], values));
+        if (row.isFigure) {
+            MarkExtremes(row, values);
+        }
+        comparison.rows.push_back(std::move(row));
     }
-    const auto counts = [&cards](std::int16_t shipcard::CardContent::*count) {
-        std::vector<std::int16_t> values;
-        for (const shipcard::CardContent& card : cards) {
-            values.push_back(card.*count);
-        }
-        return values;
-    };
-    rows.push_back(FigureRow("Beams", counts(&shipcard::CardContent::beams)));
-    rows.push_back(FigureRow("Tubes", counts(&shipcard::CardContent::tubes)));
-    rows.push_back(FigureRow("Bays", counts(&shipcard::CardContent::bays)));
-    rows.push_back(TextRow("Beam weapons line", cards,
-                           [](const auto& card) { return card.beamLine.trimmed(); }));
-    rows.push_back(TextRow("Tubes or bays line", cards,
-                           [](const auto& card) { return card.torpLine.trimmed(); }));
-    rows.push_back(TextRow("Cloak", cards, [](const auto& card) {
-        return card.cloak ? QStringLiteral("yes") : QString();
-    }));
-    rows.push_back(TextRow("Special", cards,
-                           [](const auto& card) { return shipcard::NoteOnOneLine(card.note); }));
-    rows.push_back(TextRow("Builders", cards, [](const auto& card) { return Builders(card); }));
     return comparison;
 }
 

@@ -5,6 +5,7 @@
 
 #include "shipcard/card_content.h"
 #include "shipcard/cell_table.h"
+#include "shipcard/hull_columns.h"
 
 #include <QString>
 
@@ -30,8 +31,9 @@ struct ComparedCell {
 
 struct ComparedRow {
     QString heading;
-    std::vector<ComparedCell> cells; // one per hull, in the order given
-    bool isFigure = false;           // marked: highest and lowest
+    std::vector<ComparedCell> cells;                      // one per hull, in the order given
+    bool isFigure = false;                                // marked: highest and lowest
+    shipcard::ColumnId column = shipcard::ColumnId::Name; // the column it shows
 
     bool operator==(const ComparedRow&) const = default;
 };
@@ -43,9 +45,14 @@ struct Comparison {
     std::vector<ComparedRow> rows; // Name, Hull, the figures, weapons, Cloak, Special, Builders
 };
 
-// The comparison of the cards in the order given. Figures: the ten of the
-// card, then Beams, Tubes and Bays; a row whose values are all the same
-// marks none.
+// The rows of a comparison, one per column: Name, Hull, the ten figures of
+// the card, Beams, Tubes, Bays, the two weapons lines, Cloak, Special,
+// Builders.
+const std::vector<shipcard::ColumnId>& ComparedColumns();
+
+// The comparison of the cards in the order given. Figures, the number
+// columns but the hull number, mark their highest and lowest values; a row
+// whose values are all the same marks none.
 Comparison Compare(const std::vector<shipcard::CardContent>& cards);
 
 // A cell as the compare window shows it and a screen reader reads it: the

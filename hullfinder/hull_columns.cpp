@@ -1,102 +1,50 @@
 #include "hullfinder/hull_columns.h"
 
 #include "hullfinder/hull_filter.h"
-#include "shipcard/card_text.h"
-#include "shipcard/hull_rules.h"
 
-#include <QStringList>
-
-#include <array>
+#include <algorithm>
 
 namespace hullfinder {
 
-namespace {
-
-std::int16_t NumberOf(const shipcard::CardContent& card, Column column) {
-    const std::array<std::int16_t, 10> figures = shipcard::Figures(card);
-    switch (column) {
-    case Column::Hull:
-        return card.hull;
-    case Column::Beams:
-        return card.beams;
-    case Column::Tubes:
-        return card.tubes;
-    case Column::Bays:
-        return card.bays;
-    default:
-        break;
-    }
-    const int figure = static_cast<int>(column) - static_cast<int>(Column::Mass);
-    return figures[static_cast<std::size_t>(figure)];
-}
-
-} // namespace
-
-QString Heading(Column column) {
-    static const std::array<const char*, kColumnCount> kHeadings = {
-        "Hull",  "Name",  "Mass", "Cargo",    "Fuel",      "Engines",
-        "Tech",  "Crew",  "Cost", "Duranium", "Tritanium", "Molybdenum",
-        "Beams", "Tubes", "Bays", "Cloak",    "Special",   "Builders",
+const std::vector<ColumnId>& TableColumns() {
+    static const std::vector<ColumnId> kColumns = {
+        ColumnId::Hull,    ColumnId::Name,     ColumnId::Mass,      ColumnId::Cargo,
+        ColumnId::Fuel,    ColumnId::Engines,  ColumnId::Tech,      ColumnId::Crew,
+        ColumnId::Cost,    ColumnId::Duranium, ColumnId::Tritanium, ColumnId::Molybdenum,
+        ColumnId::Beams,   ColumnId::Tubes,    ColumnId::Bays,      ColumnId::Cloak,
+        ColumnId::Special, ColumnId::Builders,
     };
-    return QString::fromLatin1(kHeadings[static_cast<std::size_t>(column)]);
+    return kColumns;
 }
 
-QString ShortHeading(Column column) {
-    switch (column) {
-    case Column::Engines:
-        return QStringLiteral("Eng.");
-    case Column::Duranium:
-        return QStringLiteral("Dur.");
-    case Column::Tritanium:
-        return QStringLiteral("Trit.");
-    case Column::Molybdenum:
-        return QStringLiteral("Moly.");
-    default:
-        return Heading(column);
-    }
+ColumnId ColumnAt(int section) {
+    return TableColumns().at(static_cast<std::size_t>(section));
 }
 
-bool IsNumberColumn(Column column) {
-    return column != Column::Name && column != Column::Cloak && column != Column::Special &&
-           column != Column::Builders;
+int SectionOf(ColumnId id) {
+    const std::vector<ColumnId>& columns = TableColumns();
+    const auto found = std::find(columns.begin(), columns.end(), id);
+    return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
 }
 
-QString Builders(const shipcard::CardContent& card) {
-    QStringList names;
-    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        const shipcard::RaceOnCard& onCard = card.races[static_cast<std::size_t>(race)];
-        if (onCard.canBuild) {
-            names << onCard.name;
-        }
-    }
-    return names.join(QStringLiteral(", "));
+QString Heading(ColumnId id) {
+    return QString::fromLatin1(shipcard::Describe(id).heading);
 }
 
-QString CellText(const shipcard::CardContent& card, Column column) {
-    switch (column) {
-    case Column::Hull:
-        return QString::number(card.hull);
-    case Column::Name:
-        return shipcard::TrimmedName(card);
-    case Column::Cloak:
-        return card.cloak ? QStringLiteral("yes") : QString();
-    case Column::Special:
-        return shipcard::NoteOnOneLine(card.note);
-    case Column::Builders:
-        return Builders(card);
-    default:
-        return shipcard::FigureText(NumberOf(card, column));
-    }
+QString ShortHeading(ColumnId id) {
+    return QString::fromLatin1(shipcard::Describe(id).shortHeading);
 }
 
-QVariant SortValue(const shipcard::CardContent& card, Column column) {
-    if (IsNumberColumn(column)) {
-        return static_cast<int>(NumberOf(card, column));
+QString CellText(const shipcard::CardContent& card, ColumnId id) {
+    return shipcard::HullCell(id, card).text;
+}
+
+QVariant SortValue(const shipcard::CardContent& card, ColumnId id) {
+    if (shipcard::HasNumbers(id)) {
+        const std::optional<double> number = shipcard::SortNumber(id, card);
+        return number ? QVariant(*number) : QVariant();
     }
-    if (column == Column::Cloak) {
-        return card.cloak ? 1 : 0;
-    }
-    return SearchFolded(CellText(card, column));
+    return SearchFolded(CellText(card, id));
 }
 
 } // namespace hullfinder

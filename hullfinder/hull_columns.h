@@ -1,57 +1,47 @@
 #pragma once
 
-// The columns of Hullfinder's table, and what a hull's card gives each: the
-// text on show and the value it sorts by.
+// The columns of Hullfinder's table, as a list of the hull columns described
+// in shipcard/hull_columns.h, and what a card gives each: the text on show
+// and the value it sorts by.
 
 #include "shipcard/card_content.h"
+#include "shipcard/hull_columns.h"
 
 #include <QString>
 #include <QVariant>
 
+#include <vector>
+
 namespace hullfinder {
 
-enum class Column {
-    Hull,
-    Name, // with a small picture of the hull beside it
-    Mass,
-    Cargo,
-    Fuel,
-    Engines,
-    Tech,
-    Crew,
-    Cost,
-    Duranium,
-    Tritanium,
-    Molybdenum,
-    Beams,
-    Tubes,
-    Bays,
-    Cloak,
-    Special,
-    Builders,
-};
-inline constexpr int kColumnCount = static_cast<int>(Column::Builders) + 1;
+using shipcard::ColumnId;
+
+// The table's columns, in order: Hull, Name (with a small picture of the hull
+// beside it), Mass, Cargo, Fuel, Engines, Tech, Crew, Cost, Duranium,
+// Tritanium, Molybdenum, Beams, Tubes, Bays, Cloak, Special, Builders.
+const std::vector<ColumnId>& TableColumns();
+
+// The column of a section of the table.
+ColumnId ColumnAt(int section);
+
+// The section of a column in the table, or -1 when the table does not show it.
+int SectionOf(ColumnId id);
 
 // The column's name, as copies of the table write it.
-QString Heading(Column column);
+QString Heading(ColumnId id);
 
 // The column's heading on screen: the name, or a short form of a long one
 // ("Dur." for Duranium), so that every column fits beside the card.
-QString ShortHeading(Column column);
-
-// True for the columns that hold a number, which sort as numbers.
-bool IsNumberColumn(Column column);
+QString ShortHeading(ColumnId id);
 
 // The cell's text: figures as the card writes them, "yes" or nothing under
 // Cloak, the special note on one line, and the builders' names as the card
 // shows them, separated by commas.
-QString CellText(const shipcard::CardContent& card, Column column);
+QString CellText(const shipcard::CardContent& card, ColumnId id);
 
-// What the cell sorts by: the number for a number column, otherwise the text
-// with letter case folded and accents dropped.
-QVariant SortValue(const shipcard::CardContent& card, Column column);
-
-// The names of the races that can build the hull, in race order.
-QString Builders(const shipcard::CardContent& card);
+// What the cell sorts by: the number for a column with numbers (none, an
+// invalid value, for a card without one), otherwise the text with letter
+// case folded and accents dropped.
+QVariant SortValue(const shipcard::CardContent& card, ColumnId id);
 
 } // namespace hullfinder

@@ -8,7 +8,7 @@ HullFilterProxy::HullFilterProxy(HullListModel* hulls, QObject* parent)
     : QSortFilterProxyModel(parent), hulls_(hulls) {
     setSourceModel(hulls);
     setSortRole(HullListModel::kSortRole);
-    sort(static_cast<int>(Column::Hull), Qt::AscendingOrder);
+    sort(SectionOf(ColumnId::Hull), Qt::AscendingOrder);
 }
 
 void HullFilterProxy::setFilter(const HullFilter& filter) {

@@ -2,6 +2,8 @@
 
 #include "hullfinder/short_header.h"
 
+#include "formkit/plain_tool_tip.h"
+
 #include <algorithm>
 
 namespace hullfinder {
@@ -32,37 +34,38 @@ int HullListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int HullListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumnCount;
+    return parent.isValid() ? 0 : static_cast<int>(TableColumns().size());
 }
 
 QVariant HullListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumnCount) {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
         return {};
     }
     const shipcard::CardContent& card = cardAt(index.row());
-    const auto column = static_cast<Column>(index.column());
+    const ColumnId column = ColumnAt(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
+        return CellText(card, column);
     case Qt::ToolTipRole:
-        // The long texts open narrower than they are: whole in their tool tips.
-        if (role == Qt::ToolTipRole && column != Column::Name && column != Column::Special &&
-            column != Column::Builders) {
+        // The long texts open narrower than they are: whole in their tool
+        // tips, as written (a name is never read as markup).
+        if (!shipcard::Describe(column).isLongText) {
             return {};
         }
-        return CellText(card, column);
+        return formkit::PlainToolTip(CellText(card, column));
     case kSortRole:
         return SortValue(card, column);
     case kHullRole:
         return static_cast<int>(card.hull);
     case Qt::DecorationRole:
-        if (column == Column::Name) {
+        if (column == ColumnId::Name) {
             const QPixmap picture = thumbnail(card.picture);
             return picture.isNull() ? QVariant() : QVariant(picture);
         }
         return {};
     case Qt::TextAlignmentRole:
-        if (IsNumberColumn(column)) {
+        if (shipcard::Describe(column).isNumber) {
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         }
         return {};
@@ -72,10 +75,10 @@ QVariant HullListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant HullListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    const auto column = static_cast<Column>(section);
+    const ColumnId column = ColumnAt(section);
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
         return Heading(column);
     }

@@ -14,7 +14,7 @@
 namespace hullfinder {
 
 // Every hull's card, one row each in the file's order, one column per
-// Column. The small picture beside a name is decoded the first time a view
+// column of TableColumns. The small picture beside a name is decoded the first time a view
 // asks for it (a row that comes into view), once per picture number.
 class HullListModel : public QAbstractTableModel {
     Q_OBJECT

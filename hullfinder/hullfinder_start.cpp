@@ -9,6 +9,7 @@
 #include "shipcard/start_wording.h"
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace hullfinder {
@@ -62,27 +63,35 @@ std::string WordInGivenFolder(const std::exception& error) {
 } // namespace
 
 std::unique_ptr<HullfinderWindow> ShowMainWindow(const std::string& gameFolder, bool folderGiven) {
-    return formkit::ShowLoadedWindow<HullfinderWindow>(
-        folderGiven ? WordInGivenFolder : shipcard::WordAtStart, gameFolder);
+    return formkit::ShowLoadedWindow<HullfinderWindow>(folderGiven ? WordInGivenFolder
+                                                                   : shipcard::WordAtStart,
+                                                       &HullfinderWindow::load, gameFolder);
+}
+
+formkit::ProgramStart HullfinderStart(std::vector<std::string> arguments,
+                                      std::function<std::string()> programFolderOf) {
+    auto folderGiven = std::make_shared<bool>(false);
+    return {QStringLiteral("Hullfinder"),
+            [arguments = std::move(arguments), programFolderOf,
+             folderGiven]() -> std::optional<std::string> {
+                StartDecision decision = DecideStart(arguments, programFolderOf());
+                if (!decision.output.empty()) {
+                    std::fputs(decision.output.c_str(), stdout);
+                    std::fflush(stdout);
+                }
+                *folderGiven = decision.folderGiven;
+                return decision.gameFolder;
+            },
+            [folderGiven](const std::string& gameFolder) {
+                return ShowMainWindow(gameFolder, *folderGiven);
+            },
+            formkit::DesktopEntry::Hullfinder};
 }
 
 int StartHullfinder(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    bool folderGiven = false;
     return formkit::RunProgram(
         argc, argv,
-        {QStringLiteral("Hullfinder"),
-         [&]() -> std::optional<std::string> {
-             StartDecision decision = DecideStart(arguments, gamedata::ProgramFolder());
-             if (!decision.output.empty()) {
-                 std::fputs(decision.output.c_str(), stdout);
-                 std::fflush(stdout);
-             }
-             folderGiven = decision.folderGiven;
-             return decision.gameFolder;
-         },
-         [&](const std::string& gameFolder) { return ShowMainWindow(gameFolder, folderGiven); },
-         formkit::DesktopEntry::Hullfinder});
+        HullfinderStart({argv + (argc > 0 ? 1 : 0), argv + argc}, gamedata::ProgramFolder));
 }
 
 } // namespace hullfinder

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "formkit/program_start.h"
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +15,11 @@ class HullfinderWindow;
 // Hullfinder [GAMEFOLDER]: the window on GAMEFOLDER, or on the program's own
 // folder without one. Returns the process's exit status.
 int StartHullfinder(int argc, char** argv);
+
+// That start, for the command line's arguments after the program's name, on
+// the program folder `programFolderOf` gives when none is named.
+formkit::ProgramStart HullfinderStart(std::vector<std::string> arguments,
+                                      std::function<std::string()> programFolderOf);
 
 // What the command line asks for: the game folder to open, or nothing when
 // the program ends at once (after --help or --version, written to standard

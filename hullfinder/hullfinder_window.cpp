@@ -5,59 +5,59 @@
 #include "formkit/icons.h"
 #include "formkit/look.h"
 #include "gamedata/game_data_error.h"
+#include "gamedata/game_files.h"
 #include "gamedata/hull_record.h"
+#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
+#include "hullfinder/column_widths.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
+#include "hullfinder/filters_in_force.h"
+#include "hullfinder/freed_memory.h"
+#include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
+#include "hullfinder/keys_overview.h"
+#include "hullfinder/save_formats.h"
+#include "hullfinder/saved_file.h"
 #include "hullfinder/short_header.h"
 #include "shipcard/card_clipboard.h"
 #include "shipcard/cell_table.h"
 #include "shipcard/game_picture.h"
-#include "shipcard/hullcard_card.h"
-#include "shipcard/show_ship.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 namespace hullfinder {
 
 namespace {
 
-// The long texts' columns: at least this wide, and, while the table's width
-// is not known, sharing this much.
-constexpr int kNarrowestText = 48;
-constexpr int kLongTextShare = 240;
-
-bool IsLongText(Column column) {
-    return column == Column::Name || column == Column::Special || column == Column::Builders;
-}
 // The size the window opens at, when the screen has room: every column of
 // the table and the card beside it, within a 1366 by 768 screen.
 constexpr QSize kOpeningSize(1366, 720);
@@ -81,18 +81,14 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
     setObjectName(QStringLiteral("Hullfinder"));
     setWindowTitle(WindowTitleOf(gameFolder_));
     setWindowIcon(formkit::HullfinderIcon());
-    model_ = new HullListModel([this](std::int16_t picture) { return pictureOf(picture); }, this);
+    model_ = new HullListModel(
+        [this](std::int16_t picture) {
+            return pictureOf(picture, HullListModel::kThumbnailHeight);
+        },
+        this);
     proxy_ = new HullFilterProxy(model_, this);
-    watcher_ = new QFileSystemWatcher(this);
-    reloadSoon_ = new QTimer(this);
-    reloadSoon_->setSingleShot(true);
-    // Long enough for a writer to finish a file, short enough to show a
-    // change within a second.
-    reloadSoon_->setInterval(250);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, reloadSoon_, qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadSoon_,
-            qOverload<>(&QTimer::start));
-    connect(reloadSoon_, &QTimer::timeout, this, &HullfinderWindow::reload);
+    watcher_ = new GameFolderWatcher(this);
+    connect(watcher_, &GameFolderWatcher::changed, this, &HullfinderWindow::reload);
     buildControls();
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -112,9 +108,9 @@ void HullfinderWindow::showEvent(QShowEvent* event) {
 
 // For the table and the comparison: a picture that cannot be read is left
 // out there, and named under the card when its hull is shown.
-QPixmap HullfinderWindow::pictureOf(std::int16_t picture) const {
+QPixmap HullfinderWindow::pictureOf(std::int16_t picture, int height) {
     try {
-        return shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, picture));
+        return pictures_.picture(picture, height);
     } catch (const gamedata::GameDataError&) {
         return {};
     }
@@ -145,6 +141,9 @@ void HullfinderWindow::buildControls() {
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("count"));
     count_->setAccessibleName(QStringLiteral("Hulls on show"));
+    chosenCount_ = new QLabel(this);
+    chosenCount_->setObjectName(QStringLiteral("chosenCount"));
+    chosenCount_->setAccessibleName(QStringLiteral("Hulls chosen"));
 
     compare_ = new QPushButton(QStringLiteral("&Compare"), this);
     compare_->setObjectName(QStringLiteral("compare"));
@@ -153,10 +152,22 @@ void HullfinderWindow::buildControls() {
         QStringLiteral("Select two to eight hulls, then compare them (Ctrl+Return)"));
     compare_->setEnabled(false);
 
+    columns_ = new QPushButton(QStringLiteral("C&olumns"), this);
+    columns_->setObjectName(QStringLiteral("columns"));
+    columns_->setAccessibleName(QStringLiteral("Columns"));
+    columns_->setToolTip(QStringLiteral("Hide or show columns (Alt+O)"));
+    columnsMenu_ = new QMenu(columns_);
+    columnsMenu_->setObjectName(QStringLiteral("columnsMenu"));
+    columns_->setMenu(columnsMenu_);
+    connect(columnsMenu_, &QMenu::aboutToShow, this, &HullfinderWindow::fillColumnsMenu);
+
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("hulls"));
     table_->setAccessibleName(QStringLiteral("Hulls"));
     table_->setHorizontalHeader(new ShortHeader(table_));
+    table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &HullfinderWindow::showHeadingMenu);
     table_->setModel(proxy_);
     // Tab leaves the table for the next control; the arrows move inside it.
     table_->setTabKeyNavigation(false);
@@ -164,7 +175,7 @@ void HullfinderWindow::buildControls() {
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSortingEnabled(true);
-    table_->sortByColumn(static_cast<int>(Column::Hull), Qt::AscendingOrder);
+    table_->sortByColumn(SectionOf(ColumnId::Hull), Qt::AscendingOrder);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(
@@ -175,13 +186,7 @@ void HullfinderWindow::buildControls() {
     table_->verticalHeader()->setDefaultSectionSize(
         std::max(table_->fontMetrics().height(), HullListModel::kThumbnailHeight) + 4);
 
-    cardArea_ = new QWidget(this);
-    cardArea_->setObjectName(QStringLiteral("card"));
-    cardArea_->setAccessibleName(QStringLiteral("Card"));
-    formkit::PaintForm(cardArea_);
-    cardArea_->setAutoFillBackground(true);
-    cardArea_->setFixedSize(formkit::ToPixels(shipcard::kHullcardCardArea).size());
-    card_ = shipcard::AddHullcardCard(cardArea_);
+    cardArea_ = new shipcard::CardArea(this);
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(search_, 2);
@@ -195,8 +200,36 @@ void HullfinderWindow::buildControls() {
     filters->addWidget(techUpTo_);
     filters->addSpacing(8);
     filters->addWidget(count_);
+    filters->addSpacing(8);
+    filters->addWidget(chosenCount_);
     filters->addStretch(1);
     filters->addWidget(compare_);
+    filters->addWidget(columns_);
+
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("notice"));
+    notice_->setAccessibleName(QStringLiteral("Notice"));
+    notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notice_->hide();
+
+    emptyNotice_ = new QLabel(this);
+    emptyNotice_->setObjectName(QStringLiteral("emptyNotice"));
+    emptyNotice_->setAccessibleName(QStringLiteral("No hull matches"));
+    emptyNotice_->setWordWrap(true);
+    emptyNotice_->setTextFormat(Qt::PlainText);
+    emptyNotice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    clearFilters_ = new QPushButton(QStringLiteral("Clear every filter"), this);
+    clearFilters_->setObjectName(QStringLiteral("clearFilters"));
+    clearFilters_->setAccessibleName(QStringLiteral("Clear every filter"));
+    clearFilters_->setToolTip(QLatin1String(kClearFiltersKey));
+    connect(clearFilters_, &QPushButton::clicked, this, &HullfinderWindow::clearFilters);
+    auto* empty = new QHBoxLayout;
+    empty->addWidget(emptyNotice_, 1);
+    empty->addWidget(clearFilters_);
+    emptyNotice_->hide();
+    clearFilters_->hide();
 
     pictureFailure_ = new QLabel(this);
     pictureFailure_->setObjectName(QStringLiteral("pictureFailure"));
@@ -213,8 +246,11 @@ void HullfinderWindow::buildControls() {
     cardColumn->addWidget(pictureFailure_);
     cardColumn->addStretch(1);
 
+    auto* tableColumn = new QVBoxLayout;
+    tableColumn->addLayout(empty);
+    tableColumn->addWidget(table_, 1);
     auto* body = new QHBoxLayout;
-    body->addWidget(table_, 1);
+    body->addLayout(tableColumn, 1);
     body->addLayout(cardColumn);
 
     failureBar_ = new QLabel(this);
@@ -235,13 +271,16 @@ void HullfinderWindow::buildControls() {
     body->setSpacing(6);
     layout->addWidget(failureBar_);
     layout->addLayout(filters);
+    layout->addWidget(notice_);
     layout->addLayout(body, 1);
 
     setTabOrder(search_, race_);
     setTabOrder(race_, cloakOnly_);
     setTabOrder(cloakOnly_, techUpTo_);
     setTabOrder(techUpTo_, compare_);
-    setTabOrder(compare_, table_);
+    setTabOrder(compare_, columns_);
+    setTabOrder(columns_, clearFilters_);
+    setTabOrder(clearFilters_, table_);
 
     connect(search_, &QLineEdit::textChanged, this, &HullfinderWindow::applyFilter);
     connect(race_, &QComboBox::currentIndexChanged, this, &HullfinderWindow::applyFilter);
@@ -251,6 +290,8 @@ void HullfinderWindow::buildControls() {
             &HullfinderWindow::showCurrentCard);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &HullfinderWindow::enableCompare);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HullfinderWindow::showCount);
     connect(compare_, &QPushButton::clicked, this, &HullfinderWindow::compareSelected);
     addShortcuts();
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, &HullfinderWindow::showCount);
@@ -259,14 +300,15 @@ void HullfinderWindow::buildControls() {
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &HullfinderWindow::showCount);
 }
 
-void HullfinderWindow::Form_Load() {
+void HullfinderWindow::load() {
     dataDir_ = gamedata::DataDirOf(gameFolder_);
+    bitmapDir_ = gamedata::BitmapDirOf(dataDir_, gamedata::kPictureFolderName);
+    // Watched before they are read: a change while they are read is not missed.
+    watcher_->watch(dataDir_, bitmapDir_);
     showCatalogue(ReadCatalogue(dataDir_), true);
-    watchGameFiles();
 }
 
 void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
-    bitmapDir_ = gamedata::BitmapDirOf(dataDir_, "bmp");
     const int currentHullBefore = currentHull();
     const std::vector<int> selectedBefore = selectedHulls();
     {
@@ -293,6 +335,11 @@ void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
         }
     }
     raceNames_ = catalogue.raceNames;
+    std::vector<std::int16_t> pictureNumbers;
+    for (const shipcard::CardContent& card : catalogue.cards) {
+        pictureNumbers.push_back(card.picture);
+    }
+    pictures_.lookUp(bitmapDir_, pictureNumbers);
     model_->setCards(std::move(catalogue.cards));
     proxy_->setFilter(filterShown());
     if (first) {
@@ -329,37 +376,11 @@ void HullfinderWindow::restoreRows(int current, const std::vector<int>& selected
     }
 }
 
-void HullfinderWindow::watchGameFiles() {
-    // The folder tells of files replaced, added or removed; each game file
-    // of changes written into it. A file replaced is watched afresh after
-    // every reload.
-    const QString folder = QDir::cleanPath(QString::fromStdString(dataDir_));
-    const QString pictures = QDir::cleanPath(QString::fromStdString(bitmapDir_));
-    const QStringList watched = watcher_->directories();
-    if (!watched.contains(folder)) {
-        watcher_->addPath(folder);
-    }
-    if (QFileInfo(pictures).isDir() && !watched.contains(pictures)) {
-        watcher_->addPath(pictures);
-    }
-    QStringList files;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files)) {
-        const QString name = entry.fileName().toUpper();
-        if (name == QLatin1String(gamedata::kHullFileName) ||
-            name == QLatin1String(gamedata::kRaceHullFileName) ||
-            name == QLatin1String(gamedata::kRaceNamesFileName)) {
-            files << entry.filePath();
-        }
-    }
-    if (!watcher_->files().isEmpty()) {
-        watcher_->removePaths(watcher_->files());
-    }
-    if (!files.isEmpty()) {
-        watcher_->addPaths(files);
-    }
-}
-
 void HullfinderWindow::reload() {
+    const gamedata::ListingsKept oneListingEach;
+    // The files as they are now are watched before they are read, so a file
+    // replaced since the last read is followed from here on.
+    watcher_->watch(dataDir_, bitmapDir_);
     try {
         showCatalogue(ReadCatalogue(dataDir_), false);
         failureBar_->hide();
@@ -373,7 +394,7 @@ void HullfinderWindow::reload() {
         QAccessibleEvent alert(failureBar_, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
-    watchGameFiles();
+    GiveBackFreedMemory();
 }
 
 HullFilter HullfinderWindow::filterShown() const {
@@ -424,6 +445,11 @@ void HullfinderWindow::addShortcuts() {
     add(copyKeys, table_, Qt::WidgetShortcut, [this] { copyCard(); });
     add({copyRowsKey}, this, Qt::WindowShortcut, [this] { copyRowsOnShow(); });
     add({QKeySequence(Qt::Key_F5)}, this, Qt::WindowShortcut, [this] { reload(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_S)}, this, Qt::WindowShortcut,
+        [this] { saveRowsOnShow(); });
+    add({QKeySequence(QLatin1String(kClearFiltersKey))}, this, Qt::WindowShortcut,
+        [this] { clearFilters(); });
+    add({QKeySequence(Qt::Key_F1)}, this, Qt::WindowShortcut, [this] { showKeysOverview(); });
 }
 
 std::vector<int> HullfinderWindow::selectedHulls() const {
@@ -446,6 +472,13 @@ void HullfinderWindow::compareSelected() {
     const std::vector<int> hulls = selectedHulls();
     const auto chosen = static_cast<int>(hulls.size());
     if (chosen < kFewestCompared || chosen > kMostCompared) {
+        showNotice(
+            QStringLiteral("Compare takes %1 to %2 hulls, and %3 %4 chosen: choose %5.")
+                .arg(kFewestCompared)
+                .arg(kMostCompared)
+                .arg(chosen)
+                .arg(chosen == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                .arg(chosen > kMostCompared ? QStringLiteral("fewer") : QStringLiteral("more")));
         return;
     }
     std::vector<shipcard::CardContent> cards;
@@ -453,13 +486,17 @@ void HullfinderWindow::compareSelected() {
         cards.push_back(model_->cardAt(model_->rowOfHull(hull)));
     }
     if (compareWindow_ == nullptr) {
-        compareWindow_ =
-            new CompareWindow([this](std::int16_t picture) { return pictureOf(picture); }, this);
+        compareWindow_ = new CompareWindow(
+            [this](std::int16_t picture) {
+                return pictureOf(picture, CompareWindow::kPictureHeight);
+            },
+            this);
     }
     compareWindow_->showComparison(Compare(cards));
     compareWindow_->show();
     compareWindow_->raise();
     compareWindow_->activateWindow();
+    GiveBackFreedMemory();
 }
 
 void HullfinderWindow::copyCard() const {
@@ -474,78 +511,235 @@ void HullfinderWindow::copyCard() const {
 void HullfinderWindow::copyRowsOnShow() const {
     // Figures as number cells, names and notes as text cells.
     shipcard::CellTable rows;
-    for (int column = 0; column < kColumnCount; ++column) {
-        rows.headings << Heading(static_cast<Column>(column));
+    const std::vector<ColumnId>& columns = TableColumns();
+    for (const ColumnId column : columns) {
+        rows.headings << Heading(column);
     }
     for (int row = 0; row < proxy_->rowCount(); ++row) {
         const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
         const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
         shipcard::CellRow cells;
-        for (int section = 0; section < kColumnCount; ++section) {
-            const auto column = static_cast<Column>(section);
-            cells.push_back(IsNumberColumn(column)
-                                ? shipcard::Cell::Number(SortValue(card, column).toInt())
-                                : shipcard::Cell::Text(CellText(card, column)));
+        for (const ColumnId column : columns) {
+            cells.push_back(shipcard::HullCell(column, card));
         }
         rows.rows.push_back(std::move(cells));
     }
     QGuiApplication::clipboard()->setMimeData(shipcard::TableClipboardData(rows).release());
 }
 
+RowsToSave HullfinderWindow::rowsToSave() const {
+    // The columns in the order they stand, those on show only.
+    QHeaderView* header = table_->horizontalHeader();
+    std::vector<ColumnId> columns;
+    RowsToSave rows;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int section = header->logicalIndex(visual);
+        if (!header->isSectionHidden(section)) {
+            columns.push_back(ColumnAt(section));
+            rows.table.headings << Heading(columns.back());
+        }
+    }
+    for (int row = 0; row < proxy_->rowCount(); ++row) {
+        const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
+        const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
+        shipcard::CellRow cells;
+        for (const ColumnId column : columns) {
+            cells.push_back(shipcard::HullCell(column, card));
+        }
+        rows.table.rows.push_back(std::move(cells));
+        rows.cards.push_back(card);
+    }
+    rows.columns = std::move(columns);
+    return rows;
+}
+
+void HullfinderWindow::saveRowsOnShow() {
+    const std::vector<SaveFormat>& formats = SaveFormats();
+    if (saveDialog_ == nullptr) {
+        saveDialog_ = new QFileDialog(this, QStringLiteral("Save the rows on show"));
+        saveDialog_->setObjectName(QStringLiteral("saveDialog"));
+        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        saveDialog_->setFileMode(QFileDialog::AnyFile);
+        QStringList filters;
+        for (const SaveFormat& format : formats) {
+            filters << FilterOf(format);
+        }
+        saveDialog_->setNameFilters(filters);
+        saveDialog_->setDefaultSuffix(formats.front().extension);
+        connect(saveDialog_, &QFileDialog::filterSelected, saveDialog_,
+                [this, formats](const QString& filter) {
+                    for (const SaveFormat& format : formats) {
+                        if (FilterOf(format) == filter) {
+                            saveDialog_->setDefaultSuffix(format.extension);
+                        }
+                    }
+                });
+        connect(saveDialog_, &QFileDialog::fileSelected, this, [this](const QString& path) {
+            const SaveChoice choice = ChooseSave(path, saveDialog_->selectedNameFilter());
+            saveRowsTo(choice.path, choice.format);
+        });
+        // First the documents folder, then where the last file went.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir()) {
+            folder = QDir::homePath();
+        }
+        saveDialog_->setDirectory(folder);
+        saveDialog_->selectFile(QStringLiteral("hulls.") + formats.front().extension);
+    }
+    saveDialog_->open();
+}
+
+bool HullfinderWindow::saveRowsTo(const QString& path, std::size_t format) {
+    const SaveFormat& saved = SaveFormats().at(format);
+    const RowsToSave rows = rowsToSave();
+    const QString shownPath = QDir::toNativeSeparators(path);
+    try {
+        SaveWholeFile(QFile::encodeName(path).toStdString(), saved.bytes(rows));
+    } catch (const std::runtime_error& error) {
+        showNotice(QStringLiteral("Not saved: ") + QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    const auto count = static_cast<int>(rows.table.rows.size());
+    showNotice(QStringLiteral("Saved %1 %2 to %3 (%4).")
+                   .arg(count)
+                   .arg(count == 1 ? QStringLiteral("hull") : QStringLiteral("hulls"))
+                   .arg(shownPath, saved.name));
+    if (saveDialog_ != nullptr) {
+        saveDialog_->setDirectory(QFileInfo(path).absolutePath());
+    }
+    return true;
+}
+
+void HullfinderWindow::showNotice(const QString& text) {
+    notice_->setText(text);
+    notice_->show();
+    // A screen reader tells of it as it comes up.
+    QAccessibleEvent alert(notice_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void HullfinderWindow::clearFilters() {
+    {
+        const QSignalBlocker blockSearch(search_);
+        const QSignalBlocker blockRace(race_);
+        const QSignalBlocker blockCloak(cloakOnly_);
+        const QSignalBlocker blockTech(techUpTo_);
+        search_->clear();
+        race_->setCurrentIndex(0);
+        cloakOnly_->setChecked(false);
+        techUpTo_->setValue(techUpTo_->maximum());
+    }
+    applyFilter();
+}
+
+void HullfinderWindow::showEmptyNotice() {
+    const bool empty = proxy_->rowCount() == 0 && model_->rowCount() > 0;
+    if (empty) {
+        emptyNotice_->setText(
+            NoMatchText(FiltersInForce(filterShown(), raceNames_, techUpTo_->maximum())));
+    }
+    if (empty != emptyNotice_->isVisible()) {
+        emptyNotice_->setVisible(empty);
+        clearFilters_->setVisible(empty);
+        if (empty) {
+            QAccessibleEvent alert(emptyNotice_, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
+}
+
+void HullfinderWindow::fillColumnsMenu() {
+    columnsMenu_->clear();
+    for (const ColumnId column : TableColumns()) {
+        QAction* action = columnsMenu_->addAction(Heading(column));
+        action->setCheckable(true);
+        action->setChecked(!table_->isColumnHidden(SectionOf(column)));
+        // The rows are known by their names: that column stays.
+        action->setEnabled(column != ColumnId::Name);
+        connect(action, &QAction::toggled, this,
+                [this, column](bool shown) { setColumnShown(column, shown); });
+    }
+    columnsMenu_->addSeparator();
+    connect(columnsMenu_->addAction(QStringLiteral("Show every column")), &QAction::triggered, this,
+            [this] {
+                for (const ColumnId column : TableColumns()) {
+                    setColumnShown(column, true);
+                }
+            });
+}
+
+void HullfinderWindow::showHeadingMenu(const QPoint& at) {
+    fillColumnsMenu();
+    const int section = table_->horizontalHeader()->logicalIndexAt(at);
+    if (section >= 0 && ColumnAt(section) != ColumnId::Name) {
+        const ColumnId column = ColumnAt(section);
+        QAction* first = columnsMenu_->actions().value(0);
+        auto* hide =
+            new QAction(QStringLiteral("Hide \u201c%1\u201d").arg(Heading(column)), columnsMenu_);
+        connect(hide, &QAction::triggered, this, [this, column] { setColumnShown(column, false); });
+        columnsMenu_->insertAction(first, hide);
+        columnsMenu_->insertSeparator(first);
+    }
+    // Filled already: the menu shows as it is.
+    const QSignalBlocker blockFill(columnsMenu_);
+    columnsMenu_->popup(table_->horizontalHeader()->mapToGlobal(at));
+}
+
+void HullfinderWindow::setColumnShown(ColumnId column, bool shown) {
+    const int section = SectionOf(column);
+    if (section < 0 || column == ColumnId::Name || table_->isColumnHidden(section) == !shown) {
+        return;
+    }
+    table_->setColumnHidden(section, !shown);
+    // What a column frees or takes, the long texts share.
+    if (columnsFitted_) {
+        fitColumns(table_->viewport()->width());
+    }
+}
+
+void HullfinderWindow::showKeysOverview() {
+    if (keysOverview_ == nullptr) {
+        keysOverview_ = new KeysOverview(this);
+    }
+    keysOverview_->show();
+    keysOverview_->raise();
+    keysOverview_->activateWindow();
+}
+
 void HullfinderWindow::fitColumns(int available) {
-    // Each column as wide as its widest text and no wider, the pictures
-    // beside the names included. The long texts (name, special note,
-    // builders) share what the figures leave of `available` (the table's
-    // width, 0 while it is not known), 2 : 1 : 1, each at most its own width
-    // and at least kNarrowestText; their whole text is in the cells' tool
-    // tips.
     QHeaderView* header = table_->horizontalHeader();
     const QFontMetrics cells(table_->font());
     const QFontMetrics headings(header->font());
-    const int padding =
+    ColumnMeasures measures;
+    measures.cellText = [&cells](const QString& text) { return cells.horizontalAdvance(text); };
+    measures.heading = [&headings](const QString& text) {
+        return headings.horizontalAdvance(text);
+    };
+    measures.padding =
         2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
-    std::array<int, kColumnCount> widths{};
-    int figures = 0;
-    for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
-        // The longest text stands for the widest: shaping every cell's text
-        // would cost the start some milliseconds.
-        QString longest;
-        for (const shipcard::CardContent& card : model_->cards()) {
-            QString text = CellText(card, column);
-            if (text.size() > longest.size()) {
-                longest = std::move(text);
-            }
-        }
-        int width = std::max(headings.horizontalAdvance(ShortHeading(column)),
-                             cells.horizontalAdvance(longest));
-        if (column == Column::Name) {
-            width += table_->iconSize().width() + 4;
-        }
-        if (column == Column::Hull) {
-            // The first order's sort mark stands beside the heading.
-            width += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-        }
-        widths[static_cast<std::size_t>(section)] = width + padding;
-        if (!IsLongText(column)) {
-            figures += width + padding;
+    measures.picture = table_->iconSize().width() + 4;
+    measures.sortMark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    ColumnChoice choice;
+    for (const ColumnId column : TableColumns()) {
+        if (table_->isColumnHidden(SectionOf(column))) {
+            choice.hidden.push_back(column);
         }
     }
-    const int shared = available > 0 ? available - figures : kLongTextShare;
-    for (int section = 0; section < kColumnCount; ++section) {
-        const auto column = static_cast<Column>(section);
-        int width = widths[static_cast<std::size_t>(section)];
-        if (IsLongText(column)) {
-            const int share = column == Column::Name ? shared / 2 : shared / 4;
-            width = std::clamp(share, kNarrowestText, std::max(width, kNarrowestText));
-        }
-        header->resizeSection(section, width);
+    choice.leastName = WholeNamesWidth(model_->cards(), measures);
+    const ColumnWidths widths =
+        FitWidths(NaturalWidths(model_->cards(), measures), available, choice);
+    for (std::size_t section = 0; section < widths.size(); ++section) {
+        header->resizeSection(static_cast<int>(section), widths[section]);
     }
 }
 
 void HullfinderWindow::showCount() {
     count_->setText(
         QStringLiteral("%1 of %2 hulls").arg(proxy_->rowCount()).arg(model_->rowCount()));
+    const auto chosen = static_cast<int>(table_->selectionModel()->selectedRows().size());
+    chosenCount_->setText(chosen == 0 ? QStringLiteral("none chosen")
+                                      : QStringLiteral("%1 chosen").arg(chosen));
+    showEmptyNotice();
 }
 
 void HullfinderWindow::showCurrentCard() {
@@ -554,19 +748,15 @@ void HullfinderWindow::showCurrentCard() {
     pictureFailure_->hide();
     pictureFailure_->clear();
     if (row < 0) {
-        shipcard::PaintCard(card_, shipcard::EmptyCard(raceNames_));
+        cardArea_->showEmpty(raceNames_);
         return;
     }
-    const shipcard::CardContent& card = model_->cardAt(row);
-    shipcard::PaintCard(card_, card);
-    try {
-        shipcard::ShowCardPicture(
-            card_, shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, card.picture)));
-    } catch (const gamedata::GameDataError& error) {
+    const std::string failure = cardArea_->show(model_->cardAt(row), bitmapDir_);
+    if (!failure.empty()) {
         // The card stands without its picture, and says why beneath; the
         // table stays usable, so this ends nothing.
         pictureFailure_->setText(QStringLiteral("No picture on this card: ") +
-                                 formkit::ReportText(error.what()));
+                                 formkit::ReportText(failure));
         pictureFailure_->show();
     }
 }

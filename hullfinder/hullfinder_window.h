@@ -1,8 +1,10 @@
 #pragma once
 
 #include "hullfinder/hull_catalogue.h"
+#include "hullfinder/hull_columns.h"
 #include "hullfinder/hull_filter.h"
-#include "shipcard/card_elements.h"
+#include "hullfinder/picture_shelf.h"
+#include "shipcard/card_area.h"
 
 #include <QWidget>
 
@@ -10,8 +12,8 @@
 
 class QCheckBox;
 class QComboBox;
-class QFileSystemWatcher;
-class QTimer;
+class QFileDialog;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +23,10 @@ class QTableView;
 namespace hullfinder {
 
 class CompareWindow;
+class GameFolderWatcher;
 class HullFilterProxy;
+class KeysOverview;
+struct RowsToSave;
 class HullListModel;
 
 // The one window of Hullfinder: the filters, the table of every hull, and
@@ -35,9 +40,9 @@ public:
     explicit HullfinderWindow(std::string gameFolder, QWidget* parent = nullptr);
     ~HullfinderWindow() override;
 
-    // Reads the game folder and watches its files; a failure is thrown (a
+    // Watches the game folder's files and reads them; a failure is thrown (a
     // GameDataError).
-    void Form_Load();
+    void load();
 
     // F5, and a game file changed: reads the folder again, keeping the
     // current hull, the selection and the filters. When that fails the last
@@ -53,8 +58,10 @@ public:
     // The hull of the current row, or 0.
     int currentHull() const;
     // The card painted beside the table.
-    const shipcard::CardElements& card() const { return card_; }
+    const shipcard::CardElements& card() const { return cardArea_->elements(); }
     QWidget* cardArea() const { return cardArea_; }
+    // What tells the window of changes to the game's files.
+    GameFolderWatcher* watcher() const { return watcher_; }
 
     QTableView* table() const { return table_; }
     HullFilterProxy* shownHulls() const { return proxy_; }
@@ -64,6 +71,8 @@ public:
     QCheckBox* cloakOnly() const { return cloakOnly_; }
     QSpinBox* techUpTo() const { return techUpTo_; }
     QLabel* count() const { return count_; }
+    // How many rows are chosen: "3 chosen", or "none chosen".
+    QLabel* chosenCount() const { return chosenCount_; }
     QPushButton* compareButton() const { return compare_; }
     // The compare window, once opened.
     CompareWindow* compareWindow() const { return compareWindow_; }
@@ -77,6 +86,33 @@ public:
     // Ctrl+Shift+C: the rows on show, as filtered and sorted, as TSV and HTML.
     void copyRowsOnShow() const;
 
+    // Ctrl+S: the file dialog, whose choice is saved by saveRowsTo.
+    void saveRowsOnShow();
+    QFileDialog* saveDialog() const { return saveDialog_; }
+    // Saves the rows on show in SaveFormats()[format] as the file `path`,
+    // whole or not at all, and says which in notice(); true when saved.
+    bool saveRowsTo(const QString& path, std::size_t format);
+    // The rows on show, as sorted and filtered, in the columns on show.
+    RowsToSave rowsToSave() const;
+
+    // Under the filters: what the last save or compare came to.
+    QLabel* notice() const { return notice_; }
+    // Above the table when no row is on show: "No hull matches" and why.
+    QLabel* emptyNotice() const { return emptyNotice_; }
+    // Ctrl+Shift+Backspace: every filter back to keeping every hull.
+    void clearFilters();
+
+    // The Columns button (Alt+O) and its menu, which a heading's context
+    // menu shows too.
+    QPushButton* columnsButton() const { return columns_; }
+    QMenu* columnsMenu() const { return columnsMenu_; }
+    // Hides or shows a column; the Name column stays.
+    void setColumnShown(ColumnId column, bool shown);
+
+    // F1: every key, the search's syntax and the marks.
+    void showKeysOverview();
+    KeysOverview* keysOverview() const { return keysOverview_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -87,21 +123,24 @@ private:
     void fitColumns(int available);
     void showCatalogue(Catalogue catalogue, bool first);
     void restoreRows(int current, const std::vector<int>& selected);
-    void watchGameFiles();
     void addShortcuts();
     void enableCompare();
-    QPixmap pictureOf(std::int16_t picture) const;
+    QPixmap pictureOf(std::int16_t picture, int height);
     void showCount();
+    void showNotice(const QString& text);
+    void showEmptyNotice();
+    void fillColumnsMenu();
+    void showHeadingMenu(const QPoint& at);
 
     std::string gameFolder_;
     std::string dataDir_;
     std::string bitmapDir_;
+    PictureShelf pictures_; // the table's and the comparison's
     gamedata::RaceNameList raceNames_{};
 
     HullListModel* model_ = nullptr;
     HullFilterProxy* proxy_ = nullptr;
-    QFileSystemWatcher* watcher_ = nullptr;
-    QTimer* reloadSoon_ = nullptr;
+    GameFolderWatcher* watcher_ = nullptr;
     QLabel* failureBar_ = nullptr;
     QLabel* pictureFailure_ = nullptr;
     QLineEdit* search_ = nullptr;
@@ -109,11 +148,18 @@ private:
     QCheckBox* cloakOnly_ = nullptr;
     QSpinBox* techUpTo_ = nullptr;
     QLabel* count_ = nullptr;
+    QLabel* chosenCount_ = nullptr;
     QPushButton* compare_ = nullptr;
     QTableView* table_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
-    QWidget* cardArea_ = nullptr;
-    shipcard::CardElements card_;
+    KeysOverview* keysOverview_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QLabel* emptyNotice_ = nullptr;
+    QPushButton* clearFilters_ = nullptr;
+    QPushButton* columns_ = nullptr;
+    QMenu* columnsMenu_ = nullptr;
+    shipcard::CardArea* cardArea_ = nullptr;
     bool columnsFitted_ = false; // to the table's width, once shown
 };
 

@@ -3,10 +3,12 @@
 #include "gamedata/game_data_error.h"
 #include "gamedata/given_folder.h"
 #include "gamedata/hull_record.h"
+#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
+#include "gamedata/readable_text.h"
 #include "gamedata/start_advice.h"
-#include "hulltable/workbook.h"
+#include "shipcard/workbook.h"
 #include "shipcard/hull_cards.h"
 #include "shipcard/hull_sheet.h"
 #include "shipcard/race_sheet.h"
@@ -50,12 +52,18 @@ const char* OptionOf(Format format) {
     return format == Format::Tsv ? "--tsv" : format == Format::Xlsx ? "--xlsx" : "";
 }
 
+// Both name paths and arguments as given: their control characters are
+// escaped, as in every program's messages, so none reaches the terminal.
 Outcome Usage(const std::string& problem) {
-    return {kUsageStatus, {}, std::string(kProgram) + ": " + problem + "\n" + kUsage};
+    return {kUsageStatus,
+            {},
+            std::string(kProgram) + ": " + gamedata::ReadableText(problem) + "\n" + kUsage};
 }
 
 Outcome Failure(const std::string& message) {
-    return {kBadFolderStatus, {}, std::string(kProgram) + ": " + message + "\n"};
+    return {kBadFolderStatus,
+            {},
+            std::string(kProgram) + ": " + gamedata::ReadableText(message) + "\n"};
 }
 
 // The table in the format asked for.
@@ -69,10 +77,10 @@ Outcome Output(const shipcard::HullCards& hullCards, Format format) {
     }
     try {
         return {0,
-                WorkbookBytes({{"Hulls", shipcard::HullSheet(hullCards)},
+                shipcard::WorkbookBytes({{"Hulls", shipcard::HullSheet(hullCards)},
                                {"Races", shipcard::RaceSheet(hullCards)}}),
                 {}};
-    } catch (const WorkbookError& error) {
+    } catch (const shipcard::WorkbookError& error) {
         return Failure(error.what());
     }
 }
@@ -117,6 +125,9 @@ Outcome RunHulltable(const std::vector<std::string>& arguments, const std::strin
                     " --xlsx > hulls.xlsx\n"};
     }
     try {
+        // The given folder's check and the three files' reads share one
+        // listing of each folder.
+        const gamedata::ListingsKept oneListingEach;
         const std::string dataDir =
             gamedata::DataDirOf(folder ? gamedata::GivenGameFolder(*folder) : programFolder());
         const gamedata::RaceHullTable raceHulls = gamedata::ReadRaceHullTable(dataDir);

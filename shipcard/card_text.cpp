@@ -1,6 +1,7 @@
 #include "shipcard/card_text.h"
 
 #include "shipcard/card_captions.h"
+#include "shipcard/hull_columns.h"
 #include "shipcard/hull_rules.h"
 
 #include <QStringList>
@@ -37,17 +38,6 @@ std::vector<FigureLine> FigureLines(const CardContent& card) {
     return lines;
 }
 
-QString Builders(const CardContent& card) {
-    QStringList builders;
-    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        const RaceOnCard& label = card.races[static_cast<std::size_t>(race)];
-        if (label.canBuild) {
-            builders << label.name;
-        }
-    }
-    return builders.join(QStringLiteral(", "));
-}
-
 const QString kNoBuilder = QStringLiteral("No race can build it.");
 
 } // namespace
@@ -70,7 +60,7 @@ QString CardAsText(const CardContent& card) {
         QString note = card.note;
         lines << note.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
-    const QString builders = Builders(card);
+    const QString builders = BuilderNames(card);
     lines << (builders.isEmpty() ? kNoBuilder : QStringLiteral("Built by: ") + builders);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -96,7 +86,7 @@ CellTable CardAsTable(const CardContent& card) {
     if (!card.note.isEmpty()) {
         table.rows.push_back({Cell::Text(card.note)});
     }
-    const QString builders = Builders(card);
+    const QString builders = BuilderNames(card);
     table.rows.push_back(
         builders.isEmpty() ? CellRow{Cell::Text(kNoBuilder)}
                            : CellRow{Cell::Text(QStringLiteral("Built by")), Cell::Text(builders)});

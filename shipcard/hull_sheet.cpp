@@ -1,51 +1,37 @@
 #include "shipcard/hull_sheet.h"
 
-#include "shipcard/card_text.h"
+#include "shipcard/hull_columns.h"
 
 namespace shipcard {
 
-namespace {
-
-const QStringList kHeadings = {
-    QStringLiteral("Hull"),       QStringLiteral("Name"),     QStringLiteral("Picture"),
-    QStringLiteral("Mass"),       QStringLiteral("Cargo"),    QStringLiteral("Fuel"),
-    QStringLiteral("Engines"),    QStringLiteral("Tech"),     QStringLiteral("Crew"),
-    QStringLiteral("Cost"),       QStringLiteral("Duranium"), QStringLiteral("Tritanium"),
-    QStringLiteral("Molybdenum"), QStringLiteral("Beams"),    QStringLiteral("Tubes"),
-    QStringLiteral("Bays"),       QStringLiteral("Cloak"),    QStringLiteral("Special"),
-};
-
-Cell Yes(bool yes) {
-    return Cell::Text(yes ? QStringLiteral("yes") : QString());
-}
-
-CellRow Row(const CardContent& card) {
-    CellRow row{Cell::Number(card.hull), Cell::Text(TrimmedName(card)), Cell::Number(card.picture)};
-    for (const std::int16_t figure : Figures(card)) {
-        row.push_back(Cell::Number(figure));
-    }
-    for (const std::int16_t count : {card.beams, card.tubes, card.bays}) {
-        row.push_back(Cell::Number(count));
-    }
-    row.push_back(Yes(card.cloak));
-    row.push_back(Cell::Text(NoteOnOneLine(card.note)));
+std::vector<ColumnId> HullSheetColumns() {
+    std::vector<ColumnId> columns = {
+        ColumnId::Hull,       ColumnId::Name,    ColumnId::Picture,  ColumnId::Mass,
+        ColumnId::Cargo,      ColumnId::Fuel,    ColumnId::Engines,  ColumnId::Tech,
+        ColumnId::Crew,       ColumnId::Cost,    ColumnId::Duranium, ColumnId::Tritanium,
+        ColumnId::Molybdenum, ColumnId::Beams,   ColumnId::Tubes,    ColumnId::Bays,
+        ColumnId::Cloak,      ColumnId::Special,
+    };
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        row.push_back(Yes(card.races[static_cast<std::size_t>(race)].canBuild));
+        columns.push_back(RaceColumn(race));
     }
-    return row;
+    return columns;
 }
-
-} // namespace
 
 CellTable HullSheet(const HullCards& hullCards) {
+    const std::vector<ColumnId> columns = HullSheetColumns();
     CellTable sheet;
-    sheet.headings = kHeadings;
     const gamedata::RaceNameList& shortNames = hullCards.raceNames[gamedata::kShortRaceName];
-    for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        sheet.headings << QString::fromStdU16String(shortNames[static_cast<std::size_t>(race)]);
+    for (const ColumnId id : columns) {
+        sheet.headings << HeadingOf(id, shortNames);
     }
     for (const CardContent& card : hullCards.cards) {
-        sheet.rows.push_back(Row(card));
+        CellRow row;
+        row.reserve(columns.size());
+        for (const ColumnId id : columns) {
+            row.push_back(HullCell(id, card));
+        }
+        sheet.rows.push_back(std::move(row));
     }
     return sheet;
 }

@@ -5,17 +5,21 @@
 
 #include "shipcard/cell_table.h"
 #include "shipcard/hull_cards.h"
+#include "shipcard/hull_columns.h"
 
 #include <QString>
 
+#include <vector>
+
 namespace shipcard {
 
-// The heading row, then one row per hull. Columns: Hull, Name (blanks
-// trimmed), Picture, Mass, Cargo, Fuel, Engines, Tech, Crew, Cost, Duranium,
-// Tritanium, Molybdenum, Beams, Tubes, Bays (the record's counts), Cloak
-// ("yes" or empty), Special (the note, each line break one blank), then one
-// column per race, headed by its short name: "yes" or empty. Figures are
-// number cells, everything else text.
+// The sheet's columns: Hull, Name, Picture, Mass, Cargo, Fuel, Engines, Tech,
+// Crew, Cost, Duranium, Tritanium, Molybdenum, Beams, Tubes, Bays, Cloak,
+// Special, then one per race.
+std::vector<ColumnId> HullSheetColumns();
+
+// The heading row, then one row per hull, in the columns of
+// HullSheetColumns: a race's column headed by its short name.
 CellTable HullSheet(const HullCards& hullCards);
 
 enum class TextFormat {

@@ -196,6 +196,11 @@ void HullFileTest::namesKeepAllThirtyCharacters_data() {
     QTest::newRow("code page bytes inside a name")
         << QByteArray("CAF\xC9 ") + QByteArray("\x96 ZONE")
         << Padded(QString("CAF") + QChar(0x00C9) + " " + QChar(0x2013) + " ZONE");
+    QTest::newRow("a NUL inside reads as a blank, nothing after it lost")
+        << QByteArray("NUL\0IN", 6) << Padded("NUL IN");
+    QTest::newRow("padded with NULs reads as padded with blanks")
+        << QByteArray("NOVA") + QByteArray(26, '\0') << Padded("NOVA");
+    QTest::newRow("NULs first") << QByteArray("\0\0NOVA", 6) << Padded("  NOVA");
 }
 
 void HullFileTest::namesKeepAllThirtyCharacters() {

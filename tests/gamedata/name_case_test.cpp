@@ -110,6 +110,7 @@ private slots:
     void readsOfCheapSpellingsListNothing_data();
     void readsOfCheapSpellingsListNothing();
     void listingsKeptOnlyWhileAsked();
+    void listingsKeptByTheOutermost();
 };
 
 void NameCaseTest::resolve_data() {
@@ -660,6 +661,32 @@ void NameCaseTest::listingsKeptOnlyWhileAsked() {
     QCOMPARE(ReadOf(game, "HULLSPEC.DAT"), "changed");
     QCOMPARE(ReadOf(game, "BMP/KAV1.BMP"), "Bmp/Kav1.Bmp");
     QCOMPARE(listings.opened(), (QStringList{Q(game.folder()), Q(game.folder()), Q(pictures)}));
+}
+
+// A card change inside a start keeps listings of its own: while it lives the
+// start's listings serve it, and as it ends the start keeps them still; only
+// the outermost forgets them.
+void NameCaseTest::listingsKeptByTheOutermost() {
+    const fixture::GameFolder game;
+    for (const char* file : {"Hullspec.Dat", "Race.Nm"}) {
+        game.write(file, checks::Bytes(file));
+    }
+    fixture::FolderListings listings({game.folder()});
+    QVERIFY(listings.watching());
+    const QStringList once = {Q(game.folder())};
+
+    {
+        const gamedata::ListingsKept start;
+        QCOMPARE(ReadOf(game, "HULLSPEC.DAT"), "Hullspec.Dat");
+        {
+            const gamedata::ListingsKept cardChange;
+            QCOMPARE(ReadOf(game, "RACE.NM"), "Race.Nm");
+        }
+        QCOMPARE(ReadOf(game, "HULLSPEC.DAT"), "Hullspec.Dat");
+        QCOMPARE(listings.opened(), once);
+    }
+    QCOMPARE(ReadOf(game, "RACE.NM"), "Race.Nm");
+    QCOMPARE(listings.opened(), once);
 }
 
 QTEST_GUILESS_MAIN(NameCaseTest)

@@ -251,6 +251,10 @@ void RaceFilesTest::blanksTrimmed_data() {
     QTest::newRow("tab is not a blank") << QByteArray("\tVesk      \t") << "\tVesk      \t";
     QTest::newRow("dot kept") << QByteArray(" Vesk.      ") << "Vesk.";
     QTest::newRow("code page") << QByteArray(" \xC9toile     ") << QString(QChar(0x00C9)) + "toile";
+    QTest::newRow("padded with NULs") << QByteArray("Vesk") + QByteArray(8, '\0') << "Vesk";
+    QTest::newRow("NULs at both ends and inside")
+        << QByteArray("\0Or\0Dal\0\0\0\0\0", 12) << "Or Dal";
+    QTest::newRow("all NUL is empty") << QByteArray(12, '\0') << "";
 }
 
 void RaceFilesTest::blanksTrimmed() {

@@ -61,6 +61,9 @@ void RulesTest::hullArgument_data() {
     QTest::newRow("hexadecimal not read") << QByteArray("0x10") << 0;
     QTest::newRow("blank inside ends the number") << QByteArray("4 7") << 4;
     QTest::newRow("no digit before the point") << QByteArray(".5") << 0;
+    QTest::newRow("no digit before a point that would round up") << QByteArray(".6") << 0;
+    QTest::newRow("sign and no digit before the point") << QByteArray("-.6") << 0;
+    QTest::newRow("zero before the point") << QByteArray("0.6") << 1;
     QTest::newRow("point without digits after") << QByteArray("5.") << 5;
     QTest::newRow("sign alone") << QByteArray("-") << 0;
     QTest::newRow("two signs") << QByteArray("--5") << 0;
@@ -133,6 +136,7 @@ void RulesTest::noPositiveHullEndsAtOnce_data() {
     QTest::newRow("zero") << QList<QByteArray>{"0"};
     QTest::newRow("negative") << QList<QByteArray>{"-5"};
     QTest::newRow("letters") << QList<QByteArray>{"abc"};
+    QTest::newRow("no digit before the point") << QList<QByteArray>{".6"};
 }
 
 void RulesTest::noPositiveHullEndsAtOnce() {

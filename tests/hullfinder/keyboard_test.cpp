@@ -55,8 +55,9 @@ void KeyboardTest::tabWalksTheControlsInOrder() {
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QVERIFY(window->compareButton()->isEnabled());
     window->search()->setFocus();
-    const QList<QWidget*> order = {window->race(),          window->cloakOnly(), window->techUpTo(),
-                                   window->compareButton(), window->table(),     window->search()};
+    const QList<QWidget*> order = {
+        window->race(),          window->cloakOnly(), window->techUpTo(), window->compareButton(),
+        window->columnsButton(), window->table(),     window->search()};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

@@ -6,6 +6,7 @@
 #include "hullfinder/hull_catalogue.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
+#include "hullfinder/short_header.h"
 
 #include "game_folder.h"
 
@@ -13,15 +14,16 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 
 Q_DECLARE_METATYPE(hullfinder::HullFilter)
-Q_DECLARE_METATYPE(hullfinder::Column)
+Q_DECLARE_METATYPE(shipcard::ColumnId)
 
 namespace {
 
-using hullfinder::Column;
 using hullfinder::HullFilter;
 using hullfinder::HullListModel;
+using shipcard::ColumnId;
 
 // The standard game, except: tech level 2 + n % 8 (so from 2 to 9), hull 5
 // named "VéLKAR" in the file's code page, hull 60 "Velkar II", hull 50 the
@@ -71,6 +73,9 @@ private slots:
     void initTestCase();
     void cellsShowTheCard_data();
     void cellsShowTheCard();
+    void toolTipsShowTextAsWritten_data();
+    void toolTipsShowTextAsWritten();
+    void headingsWholeAndShort();
     void firstOrderIsByHullNumber();
     void numbersSortAsNumbers();
     void filtersKeepTheRightRows_data();
@@ -89,46 +94,116 @@ void ModelTest::initTestCase() {
 
 void ModelTest::cellsShowTheCard_data() {
     QTest::addColumn<int>("hull");
-    QTest::addColumn<Column>("column");
+    QTest::addColumn<ColumnId>("column");
     QTest::addColumn<QString>("text");
-    QTest::newRow("hull number") << 34 << Column::Hull << "34";
-    QTest::newRow("name, blanks trimmed") << 34 << Column::Name << "HULL 34";
-    QTest::newRow("name from the code page") << 5 << Column::Name << QStringLiteral("V\u00e9LKAR");
-    QTest::newRow("mass") << 34 << Column::Mass << "6034";
-    QTest::newRow("cargo") << 34 << Column::Cargo << "7034";
-    QTest::newRow("fuel") << 34 << Column::Fuel << "4034";
-    QTest::newRow("engines") << 34 << Column::Engines << "5";
-    QTest::newRow("tech") << 34 << Column::Tech << "4";
-    QTest::newRow("crew") << 34 << Column::Crew << "5034";
-    QTest::newRow("cost") << 34 << Column::Cost << "8034";
-    QTest::newRow("duranium") << 34 << Column::Duranium << "2034";
-    QTest::newRow("tritanium") << 34 << Column::Tritanium << "1034";
-    QTest::newRow("molybdenum") << 34 << Column::Molybdenum << "3034";
-    QTest::newRow("beams") << 34 << Column::Beams << "4";
-    QTest::newRow("tubes") << 34 << Column::Tubes << "2";
-    QTest::newRow("bays") << 33 << Column::Bays << "5";
-    QTest::newRow("cloak") << 33 << Column::Cloak << "yes";
-    QTest::newRow("no cloak") << 34 << Column::Cloak << "";
+    QTest::newRow("hull number") << 34 << ColumnId::Hull << "34";
+    QTest::newRow("name, blanks trimmed") << 34 << ColumnId::Name << "HULL 34";
+    QTest::newRow("name from the code page")
+        << 5 << ColumnId::Name << QStringLiteral("V\u00e9LKAR");
+    QTest::newRow("mass") << 34 << ColumnId::Mass << "6034";
+    QTest::newRow("cargo") << 34 << ColumnId::Cargo << "7034";
+    QTest::newRow("fuel") << 34 << ColumnId::Fuel << "4034";
+    QTest::newRow("engines") << 34 << ColumnId::Engines << "5";
+    QTest::newRow("tech") << 34 << ColumnId::Tech << "4";
+    QTest::newRow("crew") << 34 << ColumnId::Crew << "5034";
+    QTest::newRow("cost") << 34 << ColumnId::Cost << "8034";
+    QTest::newRow("duranium") << 34 << ColumnId::Duranium << "2034";
+    QTest::newRow("tritanium") << 34 << ColumnId::Tritanium << "1034";
+    QTest::newRow("molybdenum") << 34 << ColumnId::Molybdenum << "3034";
+    QTest::newRow("beams") << 34 << ColumnId::Beams << "4";
+    QTest::newRow("tubes") << 34 << ColumnId::Tubes << "2";
+    QTest::newRow("bays") << 33 << ColumnId::Bays << "5";
+    QTest::newRow("cloak") << 33 << ColumnId::Cloak << "yes";
+    QTest::newRow("no cloak") << 34 << ColumnId::Cloak << "";
     QTest::newRow("special on one line")
-        << 96 << Column::Special
+        << 96 << ColumnId::Special
         << "Ship has a Bio-Scanner  Ship has a Ram Scoop which will "
            "produce 2 KT of Neutronium per light year traveled by "
            "the starship. ";
-    QTest::newRow("one builder") << 34 << Column::Builders << "Race 4";
-    QTest::newRow("two builders") << 95 << Column::Builders << "Race 10, Race 11";
-    QTest::newRow("no builder: slot 3 is empty") << 23 << Column::Builders << "";
+    QTest::newRow("one builder") << 34 << ColumnId::Builders << "Race 4";
+    QTest::newRow("two builders") << 95 << ColumnId::Builders << "Race 10, Race 11";
+    QTest::newRow("no builder: slot 3 is empty") << 23 << ColumnId::Builders << "";
 }
 
 void ModelTest::cellsShowTheCard() {
     QFETCH(int, hull);
-    QFETCH(Column, column);
+    QFETCH(ColumnId, column);
     QFETCH(QString, text);
     HullListModel model({});
     model.setCards(cards_);
     QCOMPARE(model.rowCount(), 105);
     QCOMPARE(model.columnCount(), 18);
-    const QModelIndex cell = model.index(model.rowOfHull(hull), static_cast<int>(column));
+    const QModelIndex cell = model.index(model.rowOfHull(hull), hullfinder::SectionOf(column));
     QCOMPARE(cell.data().toString(), text);
+}
+
+void ModelTest::toolTipsShowTextAsWritten_data() {
+    QTest::addColumn<int>("hull");
+    QTest::addColumn<ColumnId>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a picture tag") << 31 << ColumnId::Name << "<img src=/some/path>";
+    QTest::newRow("bold tags") << 32 << ColumnId::Name << "<b>BOLD</b> NOVA";
+    QTest::newRow("an entity") << 33 << ColumnId::Name << "A&amp;B &lt;";
+    QTest::newRow("two blanks inside") << 35 << ColumnId::Name << "TWO  BLANKS";
+    QTest::newRow("a race named with tags") << 34 << ColumnId::Builders << "<i>R4</i>";
+    QTest::newRow("a note") << 96 << ColumnId::Special
+                            << "Ship has a Bio-Scanner  Ship has a Ram Scoop which will "
+                               "produce 2 KT of Neutronium per light year traveled by "
+                               "the starship. ";
+}
+
+// A tool tip shows what Qt's tool tip label makes of it: rich text where the
+// text looks like markup, else the text itself.
+void ModelTest::toolTipsShowTextAsWritten() {
+    QFETCH(int, hull);
+    QFETCH(ColumnId, column);
+    QFETCH(QString, text);
+    fixture::GameFolder game;
+    game.writeStandardGame();
+    game.writeHulls(fixture::HullsNamed({{31, "<img src=/some/path>"},
+                                         {32, "<b>BOLD</b> NOVA"},
+                                         {33, "A&amp;B &lt;"},
+                                         {35, "TWO  BLANKS"}}));
+    fixture::RaceNames races = fixture::StandardRaceNames();
+    races.shortNames[3] = "<i>R4</i>";
+    game.writeRaceNames(races);
+    HullListModel model({});
+    model.setCards(hullfinder::ReadCatalogue(game.dataDir()).cards);
+
+    const QModelIndex cell = model.index(model.rowOfHull(hull), hullfinder::SectionOf(column));
+    const QString tip = cell.data(Qt::ToolTipRole).toString();
+
+    QCOMPARE(cell.data().toString(), text);
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip)) {
+        shown.setHtml(tip);
+    } else {
+        shown.setPlainText(tip);
+    }
+    QCOMPARE(shown.toPlainText(), text);
+}
+
+void ModelTest::headingsWholeAndShort() {
+    const QStringList whole = {"Hull",  "Name",  "Mass", "Cargo",    "Fuel",      "Engines",
+                               "Tech",  "Crew",  "Cost", "Duranium", "Tritanium", "Molybdenum",
+                               "Beams", "Tubes", "Bays", "Cloak",    "Special",   "Builders"};
+    const QStringList painted = {"Hull",  "Name",  "Mass", "Cargo", "Fuel",    "Eng.",
+                                 "Tech",  "Crew",  "Cost", "Dur.",  "Trit.",   "Moly.",
+                                 "Beams", "Tubes", "Bays", "Cloak", "Special", "Builders"};
+    HullListModel model({});
+    QStringList headings;
+    QStringList shortHeadings;
+    for (int section = 0; section < model.columnCount(); ++section) {
+        headings << model.headerData(section, Qt::Horizontal).toString();
+        shortHeadings << model
+                             .headerData(section, Qt::Horizontal,
+                                         hullfinder::ShortHeader::kShortHeadingRole)
+                             .toString();
+        QCOMPARE(model.headerData(section, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+                 whole.value(section));
+    }
+    QCOMPARE(headings, whole);
+    QCOMPARE(shortHeadings, painted);
 }
 
 void ModelTest::firstOrderIsByHullNumber() {
@@ -143,16 +218,16 @@ void ModelTest::numbersSortAsNumbers() {
     HullListModel model({});
     model.setCards(cards_);
     hullfinder::HullFilterProxy shown(&model);
-    shown.sort(static_cast<int>(Column::Mass), Qt::AscendingOrder);
+    shown.sort(hullfinder::SectionOf(ColumnId::Mass), Qt::AscendingOrder);
     const QList<int> ascending = HullsOnShow(shown);
     QCOMPARE(ascending.mid(0, 3), (QList<int>{50, 1, 2}));
     QCOMPARE(ascending.mid(102), (QList<int>{104, 105, 10}));
-    shown.sort(static_cast<int>(Column::Mass), Qt::DescendingOrder);
+    shown.sort(hullfinder::SectionOf(ColumnId::Mass), Qt::DescendingOrder);
     const QList<int> descending = HullsOnShow(shown);
     QCOMPARE(descending.mid(0, 3), (QList<int>{10, 105, 104}));
     QCOMPARE(descending.last(), 50);
     // Cost is 8000 + n: "8100" after "8099", not between "810" and "811".
-    shown.sort(static_cast<int>(Column::Cost), Qt::AscendingOrder);
+    shown.sort(hullfinder::SectionOf(ColumnId::Cost), Qt::AscendingOrder);
     QCOMPARE(HullsOnShow(shown), Range(1, 105));
 }
 
@@ -215,7 +290,7 @@ void ModelTest::filtersKeepTheRightRows() {
     shown.setFilter(filter);
     QCOMPARE(HullsOnShow(shown), hulls);
     // Sorted the other way, the same rows.
-    shown.sort(static_cast<int>(Column::Hull), Qt::DescendingOrder);
+    shown.sort(hullfinder::SectionOf(ColumnId::Hull), Qt::DescendingOrder);
     QList<int> reversed(hulls.rbegin(), hulls.rend());
     QCOMPARE(HullsOnShow(shown), reversed);
 }
@@ -234,12 +309,12 @@ void ModelTest::picturesDecodedOnlyWhenAsked() {
     });
     model.setCards(cards_);
     QVERIFY(decoded.isEmpty());
-    const int name = static_cast<int>(Column::Name);
+    const int name = hullfinder::SectionOf(ColumnId::Name);
     const QVariant first = model.index(model.rowOfHull(70), name).data(Qt::DecorationRole);
     QCOMPARE(first.value<QPixmap>().height(), HullListModel::kThumbnailHeight);
     model.index(model.rowOfHull(71), name).data(Qt::DecorationRole); // the same picture
     model.index(model.rowOfHull(70), name).data(Qt::DecorationRole);
-    QVERIFY(!model.index(model.rowOfHull(3), static_cast<int>(Column::Mass))
+    QVERIFY(!model.index(model.rowOfHull(3), hullfinder::SectionOf(ColumnId::Mass))
                  .data(Qt::DecorationRole)
                  .isValid());
     QCOMPARE(decoded, (QList<int>{270}));

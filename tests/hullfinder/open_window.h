@@ -13,7 +13,7 @@
 
 inline std::unique_ptr<hullfinder::HullfinderWindow> OpenWindow(const std::string& folder) {
     auto window = std::make_unique<hullfinder::HullfinderWindow>(folder);
-    window->Form_Load();
+    window->load();
     window->show();
     return window;
 }

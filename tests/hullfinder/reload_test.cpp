@@ -28,6 +28,14 @@ namespace {
 // second after the last change it is told of.
 constexpr int kGuardMs = 5000;
 
+// The small picture beside a hull's name in the table.
+QPixmap ThumbnailOf(const hullfinder::HullfinderWindow& window, int hull) {
+    const hullfinder::HullListModel* hulls = window.hulls();
+    return hulls->index(hulls->rowOfHull(hull), hullfinder::SectionOf(shipcard::ColumnId::Name))
+        .data(Qt::DecorationRole)
+        .value<QPixmap>();
+}
+
 QString NameOf(const hullfinder::HullfinderWindow& window, int hull) {
     const hullfinder::HullListModel* hulls = window.hulls();
     return hulls->index(hulls->rowOfHull(hull), 1).data().toString();
@@ -44,6 +52,7 @@ private slots:
     void replacedHullFileShowsByItself();
     void f5ReloadsAtOnceKeepingRowsAndFilters();
     void brokenFileKeepsTheLastTableUnderABar();
+    void reloadDecodesOnlyChangedPictures();
 };
 
 void ReloadTest::editedHullFileShowsByItself() {
@@ -127,6 +136,28 @@ void ReloadTest::brokenFileKeepsTheLastTableUnderABar() {
     game.writeHulls(hulls);
     QTRY_VERIFY_WITH_TIMEOUT(window->failureBar()->isHidden(), kGuardMs);
     QCOMPARE(NameOf(*window, 1), QStringLiteral("GOOD AGAIN"));
+}
+
+// A reload shows the pictures decoded before when their files' bytes are the
+// same, instead of a new copy of each, and decodes a picture whose file
+// changed.
+void ReloadTest::reloadDecodesOnlyChangedPictures() {
+    fixture::GameFolder game;
+    game.writeStandardGame("bmp");
+    const auto window = OpenWindow(game.folder());
+    const QPixmap unchanged = ThumbnailOf(*window, 1);
+    const QPixmap before = ThumbnailOf(*window, 2);
+    QVERIFY(!unchanged.isNull() && !before.isNull());
+    const int changed = window->hulls()->cardAt(window->hulls()->rowOfHull(2)).picture;
+    QVERIFY(changed != window->hulls()->cardAt(window->hulls()->rowOfHull(1)).picture);
+    game.write(fixture::PicturePathIn("bmp", changed), fixture::BmpBytes(30, 10, 200, 0, 0));
+
+    window->reload();
+
+    QCOMPARE(ThumbnailOf(*window, 1).cacheKey(), unchanged.cacheKey());
+    const QPixmap after = ThumbnailOf(*window, 2);
+    QCOMPARE(after.size(), QSize(30, 10));
+    QCOMPARE(after.toImage().pixelColor(15, 5), QColor(200, 0, 0));
 }
 
 QTEST_MAIN(ReloadTest)

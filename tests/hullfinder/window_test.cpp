@@ -216,7 +216,7 @@ void WindowTest::everyColumnBesideTheCardOnA1366Screen() {
     // The screen here is smaller; the window at the size it takes on a 1366
     // by 768 screen, less a panel.
     auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
-    window->Form_Load();
+    window->load();
     window->resize(1366, 720);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -4,6 +4,8 @@
 // default folder, and bad folders.
 
 #include "hulltable/hulltable_command.h"
+#include "shipcard/workbook.h"
+#include "shipcard/workbook_check.h"
 
 #include "game_folder.h"
 
@@ -134,6 +136,10 @@ private slots:
     void tableOfTheGivenFolder_data();
     void tableOfTheGivenFolder();
     void workbook();
+    void codeLookalikesEscaped_data();
+    void codeLookalikesEscaped();
+    void workbookFaults_data();
+    void workbookFaults();
     void workbookNotOntoATerminal_data();
     void workbookNotOntoATerminal();
     void eachDataFileOpenedOnce_data();
@@ -174,6 +180,18 @@ void CommandTest::options_data() {
                                         usage;
     QTest::newRow("an empty folder name") << QStringList{""} << 2 << ""
                                           << "Hulltable: the game folder's name is empty\n" + usage;
+    // Control characters of arguments and paths never reach the terminal raw.
+    QTest::newRow("two folders, a terminal escape and a line break in them")
+        << QStringList{"/a\x1b[2J", "/b\nc"} << 2 << ""
+        << "Hulltable: one game folder at most, but \"/a\\x1b[2J\" and \"/b\\x0ac\" were "
+           "given\n" +
+               usage;
+    QTest::newRow("an unknown option with a title escape")
+        << QStringList{"--\x1b]0;x\x07"} << 2 << ""
+        << "Hulltable: unknown option --\\x1b]0;x\\x07\n" + usage;
+    QTest::newRow("a missing folder with an escape")
+        << QStringList{"/no-such-\x1b[31m-folder"} << 1 << ""
+        << "Hulltable: /no-such-\\x1b[31m-folder: folder not found\n";
 }
 
 void CommandTest::options() {
@@ -224,6 +242,80 @@ void CommandTest::workbook() {
     // A zip archive, as every workbook is; the readers' test reads its cells.
     QVERIFY(outcome.output.starts_with("PK\x03\x04"));
     QVERIFY(outcome.output.size() > 4000);
+}
+
+void CommandTest::codeLookalikesEscaped_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("carriage return's code") << "A_x000D_B"
+                                            << "A_x005F_x000D_B";
+    QTest::newRow("lower-case digits") << "_x00e9_"
+                                       << "_x005F_x00e9_";
+    QTest::newRow("the escape itself") << "_x005F_"
+                                       << "_x005F_x005F_";
+    QTest::newRow("two sharing an underscore") << "_x0041_x0042_"
+                                               << "_x005F_x0041_x005F_x0042_";
+    QTest::newRow("two apart") << "_x0041__x0042_"
+                               << "_x005F_x0041__x005F_x0042_";
+    QTest::newRow("three digits only") << "_x041_"
+                                       << "_x041_";
+    QTest::newRow("not hex") << "_x00G1_"
+                             << "_x00G1_";
+    QTest::newRow("capital X") << "_X0041_"
+                               << "_X0041_";
+    QTest::newRow("no closing underscore") << "_x0041"
+                                           << "_x0041";
+    QTest::newRow("plain name") << "NOVA_CLASS"
+                                << "NOVA_CLASS";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void CommandTest::codeLookalikesEscaped() {
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QCOMPARE(shipcard::EscapeCodeLookalikes(text), written);
+}
+
+void CommandTest::workbookFaults_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("whole") << "none" << 2 << "";
+    QTest::newRow("its end cut off") << "cut 10 bytes" << 2 << "it has no end of its zip directory";
+    QTest::newRow("a byte of the first part changed")
+        << "change a byte" << 2 << "its part [Content_Types].xml is damaged";
+    QTest::newRow("a sheet fewer than asked")
+        << "none" << 3 << "its part xl/worksheets/sheet3.xml is missing";
+    QTest::newRow("nothing") << "empty" << 2 << "it has no end of its zip directory";
+}
+
+void CommandTest::workbookFaults() {
+    QFETCH(QString, change);
+    QFETCH(int, sheets);
+    QFETCH(QString, fault);
+    shipcard::CellTable table;
+    table.headings = {QStringLiteral("Hull"), QStringLiteral("Name")};
+    table.rows = {{shipcard::Cell::Number(1), shipcard::Cell::Text(QStringLiteral("NOVA"))}};
+    std::string bytes = shipcard::WorkbookBytes({{"One", table}, {"Two", table}});
+    QVERIFY(bytes.starts_with("PK\x03\x04"));
+
+    if (change == QLatin1String("cut 10 bytes")) {
+        bytes.resize(bytes.size() - 10);
+    } else if (change == QLatin1String("change a byte")) {
+        // The first member's data follows its 30-byte header, name and extra field.
+        const auto le16 = [&bytes](std::size_t at) {
+            return static_cast<unsigned char>(bytes[at]) |
+                   static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+        };
+        bytes[30 + le16(26) + le16(28) + 5] ^= 0x55;
+    } else if (change == QLatin1String("empty")) {
+        bytes.clear();
+    }
+
+    QCOMPARE(QString::fromStdString(shipcard::WorkbookFault(bytes, sheets)), fault);
 }
 
 void CommandTest::workbookNotOntoATerminal_data() {

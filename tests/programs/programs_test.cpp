@@ -230,6 +230,7 @@ void ProgramsTest::hullcardWithoutAHullEndsAtOnce_data() {
     QTest::newRow("abc") << QStringList{"abc"};
     QTest::newRow("0.5 rounds to 0") << QStringList{"0.5"};
     QTest::newRow("0x10 reads 0") << QStringList{"0x10"};
+    QTest::newRow(".6: no digit before the point") << QStringList{".6"};
 }
 
 void ProgramsTest::hullcardWithoutAHullEndsAtOnce() {

@@ -658,6 +658,10 @@ void ShipsWindowTest::failures() {
     QCOMPARE(Reports::Messages().size(), 1);
     const QString path = QString::fromStdString(folder.pathOf(named.toStdString()));
     QVERIFY2(Reports::Messages().first().contains(path), qPrintable(Reports::Messages().first()));
+    if (badHull != 0) {
+        // Race 1's hulls are gone from the list before the damaged entry is reported.
+        QCOMPARE(form.lstShips->count(), 0);
+    }
 }
 
 // Missing while the window loads, a data file means a Ships started outside

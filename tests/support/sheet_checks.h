@@ -25,7 +25,7 @@ inline QStringList Headings() {
             "Cloak",      "Special",
             "Race 1",     "Race 2",
             "007",        QString::fromUtf8("Caf\u00e9"),
-            "Race 5",     "Race 6",
+            "R_x0035_",   "Six",
             "Race 7",     "Race 8",
             "Race 9",     "Race 10",
             "Race 11"};

@@ -2,7 +2,9 @@
 
 // A game whose names spreadsheets are known to take for something else: a
 // quote first, a formula, leading zeros, a fraction, a truth value, a number
-// in exponent form, letters of the game's code page, and a quote inside.
+// in exponent form, letters of the game's code page, a quote inside, the
+// letters a workbook reads as a character code (_x000D_ is a carriage
+// return), and NUL bytes inside a name and padding one, which read as blanks.
 
 #include "game_folder.h"
 
@@ -30,12 +32,20 @@ inline std::vector<TrickyName> TrickyHullNames() {
         {8, "3E5", QStringLiteral("3E5")},
         {9, "CAF\xC9 \x80 \x9C", QString::fromUtf8("CAF\u00c9 \u20ac \u0153")},
         {10, "SAY \"HI\"", QStringLiteral("SAY \"HI\"")},
+        {11, "A_x000D_B", QStringLiteral("A_x000D_B")},
+        {12, "_x0041_x0042_", QStringLiteral("_x0041_x0042_")},
+        {13, std::string("NUL\0IN", 6), QStringLiteral("NUL IN")},
+        {14, "PAD" + std::string(27, '\0'), QStringLiteral("PAD")},
     };
 }
 
-// Race 3's short name, a heading of the hull sheet, and race 4's.
+// Short race names, each a heading of the hull sheet: race 3's, race 4's,
+// race 5's (a character code's letters) and race 6's (padded with NULs, read
+// as "Six").
 inline const char* const kTrickyRace3 = "007";
 inline const char* const kTrickyRace4 = "Caf\xE9";
+inline const char* const kTrickyRace5 = "R_x0035_";
+inline const std::string kTrickyRace6 = "Six" + std::string(9, '\0');
 
 // The standard game with the tricky hull names and race names.
 inline void WriteTrickyGame(const GameFolder& game) {
@@ -48,6 +58,8 @@ inline void WriteTrickyGame(const GameFolder& game) {
     RaceNames raceNames = StandardRaceNames();
     raceNames.shortNames[2] = kTrickyRace3;
     raceNames.shortNames[3] = kTrickyRace4;
+    raceNames.shortNames[4] = kTrickyRace5;
+    raceNames.shortNames[5] = kTrickyRace6;
     game.writeRaceNames(raceNames);
 }
 

@@ -1,0 +1,176 @@
+// The widths of Hullfinder's columns, without a window: each column's own
+// width from its widest text, its heading and what stands beside them, and
+// how the long texts share what the figures leave of the table.
+
+#include "hullfinder/column_widths.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(shipcard::ColumnId)
+Q_DECLARE_METATYPE(hullfinder::ColumnWidths)
+Q_DECLARE_METATYPE(std::vector<shipcard::ColumnId>)
+
+namespace {
+
+using hullfinder::ColumnWidths;
+using shipcard::ColumnId;
+
+// Ten pixels a letter in a cell, eight in a heading, so each width tells
+// which of the two it came from.
+hullfinder::ColumnMeasures Measures() {
+    hullfinder::ColumnMeasures measures;
+    measures.cellText = [](const QString& text) { return 10 * static_cast<int>(text.size()); };
+    measures.heading = [](const QString& text) { return 8 * static_cast<int>(text.size()); };
+    measures.padding = 6;
+    measures.picture = 44;
+    measures.sortMark = 12;
+    return measures;
+}
+
+std::vector<shipcard::CardContent> Cards() {
+    shipcard::CardContent cruiser;
+    cruiser.hull = 7;
+    cruiser.name = QStringLiteral("SMALL CRUISER                 ");
+    cruiser.mass = 1234;
+    cruiser.note = QStringLiteral("Gravitonic");
+    shipcard::CardContent tiny;
+    tiny.hull = 8;
+    tiny.name = QStringLiteral("A");
+    tiny.mass = 5;
+    return {cruiser, tiny};
+}
+
+int At(const ColumnWidths& widths, ColumnId column) {
+    return widths.at(static_cast<std::size_t>(hullfinder::SectionOf(column)));
+}
+
+// Every figure 50 wide (15 of them: 750), the name 300, the special note
+// 200 and the builders 100.
+ColumnWidths Natural() {
+    ColumnWidths widths(hullfinder::TableColumns().size(), 50);
+    widths[static_cast<std::size_t>(hullfinder::SectionOf(ColumnId::Name))] = 300;
+    widths[static_cast<std::size_t>(hullfinder::SectionOf(ColumnId::Special))] = 200;
+    widths[static_cast<std::size_t>(hullfinder::SectionOf(ColumnId::Builders))] = 100;
+    return widths;
+}
+
+} // namespace
+
+class ColumnWidthsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ownWidth_data();
+    void ownWidth();
+    void longTextsShare_data();
+    void longTextsShare();
+    void wholeNamesWidth();
+    void choiceOfColumns_data();
+    void choiceOfColumns();
+};
+
+void ColumnWidthsTest::ownWidth_data() {
+    QTest::addColumn<ColumnId>("column");
+    QTest::addColumn<int>("width");
+    // The heading "Hull" (32) and the opening order's mark (12) beside it.
+    QTest::newRow("hull number and sort mark") << ColumnId::Hull << 32 + 12 + 6;
+    // The longest name, blanks trimmed (130), and the picture beside it.
+    QTest::newRow("name and picture") << ColumnId::Name << 130 + 44 + 6;
+    QTest::newRow("figure wider than heading") << ColumnId::Mass << 40 + 6;
+    QTest::newRow("short heading") << ColumnId::Engines << 32 + 6;
+    QTest::newRow("empty cells, heading") << ColumnId::Builders << 64 + 6;
+    QTest::newRow("special note") << ColumnId::Special << 100 + 6;
+}
+
+void ColumnWidthsTest::ownWidth() {
+    QFETCH(ColumnId, column);
+    QFETCH(int, width);
+    QCOMPARE(At(hullfinder::NaturalWidths(Cards(), Measures()), column), width);
+}
+
+void ColumnWidthsTest::longTextsShare_data() {
+    QTest::addColumn<ColumnWidths>("natural");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("special");
+    QTest::addColumn<int>("builders");
+    ColumnWidths narrowBuilders = Natural();
+    narrowBuilders[static_cast<std::size_t>(hullfinder::SectionOf(ColumnId::Builders))] = 30;
+    QTest::newRow("width not known: 240 shared") << Natural() << 0 << 120 << 60 << 60;
+    QTest::newRow("600 left: builders at their own") << Natural() << 1350 << 300 << 150 << 100;
+    QTest::newRow("room for all: each its own") << Natural() << 2000 << 300 << 200 << 100;
+    QTest::newRow("no room: the narrowest") << Natural() << 800 << 48 << 48 << 48;
+    QTest::newRow("own width under the narrowest") << narrowBuilders << 0 << 120 << 60 << 48;
+}
+
+void ColumnWidthsTest::longTextsShare() {
+    QFETCH(ColumnWidths, natural);
+    QFETCH(int, available);
+    QFETCH(int, name);
+    QFETCH(int, special);
+    QFETCH(int, builders);
+    const ColumnWidths widths = hullfinder::FitWidths(natural, available);
+    QCOMPARE(At(widths, ColumnId::Name), name);
+    QCOMPARE(At(widths, ColumnId::Special), special);
+    QCOMPARE(At(widths, ColumnId::Builders), builders);
+    // The figures keep their own widths, whatever the table's.
+    QCOMPARE(At(widths, ColumnId::Hull), 50);
+    QCOMPARE(At(widths, ColumnId::Molybdenum), 50);
+    QCOMPARE(At(widths, ColumnId::Cloak), 50);
+}
+
+void ColumnWidthsTest::wholeNamesWidth() {
+    // Names of up to 20 characters count, blanks trimmed; a longer one may
+    // be cut.
+    std::vector<shipcard::CardContent> cards = Cards();
+    cards[0].name = QStringLiteral("TWENTY LETTERS EXACT          "); // 20 once trimmed
+    cards[1].name = QStringLiteral("TWENTY-ONE LETTERS ON");          // 21
+    QCOMPARE(hullfinder::WholeNamesWidth(cards, Measures()), 200 + 44 + 6);
+}
+
+void ColumnWidthsTest::choiceOfColumns_data() {
+    QTest::addColumn<int>("available");
+    QTest::addColumn<int>("leastName");
+    QTest::addColumn<std::vector<ColumnId>>("hidden");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("special");
+    QTest::addColumn<int>("builders");
+    const std::vector<ColumnId> none;
+    // 300 left of 1050: by shares Name would have 150, but the other two
+    // give way down to 48 each for whole names.
+    QTest::newRow("narrow: the others give way") << 1050 << 200 << none << 200 << 50 << 50;
+    QTest::newRow("room: the shares as before") << 1350 << 200 << none << 300 << 150 << 100;
+    QTest::newRow("least beyond natural: natural") << 2000 << 400 << none << 300 << 200 << 100;
+    // 300 left: the others at 48 leave Name 204.
+    QTest::newRow("others at their narrowest: Name gives way")
+        << 1050 << 400 << none << 204 << 48 << 48;
+    // Five figures and the special note hidden: 550 left for Name and
+    // the builders, 2 : 1, each at most its own width; a hidden column
+    // keeps its own width for when it comes back.
+    QTest::newRow("hidden columns free their room")
+        << 1050 << 0 << std::vector<ColumnId>{ColumnId::Mass, ColumnId::Cargo, ColumnId::Fuel,
+                                              ColumnId::Crew, ColumnId::Cost,  ColumnId::Special}
+        << 300 << 200 << 100;
+    QTest::newRow("builders hidden: Name and special 2 : 1")
+        << 1050 << 0 << std::vector<ColumnId>{ColumnId::Builders} << 200 << 100 << 100;
+}
+
+void ColumnWidthsTest::choiceOfColumns() {
+    QFETCH(int, available);
+    QFETCH(int, leastName);
+    QFETCH(std::vector<ColumnId>, hidden);
+    QFETCH(int, name);
+    QFETCH(int, special);
+    QFETCH(int, builders);
+    hullfinder::ColumnChoice choice;
+    choice.leastName = leastName;
+    choice.hidden = hidden;
+    const ColumnWidths widths = hullfinder::FitWidths(Natural(), available, choice);
+    QCOMPARE(At(widths, ColumnId::Name), name);
+    QCOMPARE(At(widths, ColumnId::Special), special);
+    QCOMPARE(At(widths, ColumnId::Builders), builders);
+    QCOMPARE(At(widths, ColumnId::Mass), 50);
+}
+
+QTEST_MAIN(ColumnWidthsTest)
+#include "column_widths_test.moc"
