@@ -35,11 +35,12 @@ void MarkExtremes(ComparedRow& row, const std::vector<std::optional<double>>& va
 const std::vector<shipcard::ColumnId>& ComparedColumns() {
     using shipcard::ColumnId;
     static const std::vector<ColumnId> kColumns = {
-        ColumnId::Name,     ColumnId::Hull,     ColumnId::Mass,      ColumnId::Cargo,
-        ColumnId::Fuel,     ColumnId::Engines,  ColumnId::Tech,      ColumnId::Crew,
-        ColumnId::Cost,     ColumnId::Duranium, ColumnId::Tritanium, ColumnId::Molybdenum,
-        ColumnId::Beams,    ColumnId::Tubes,    ColumnId::Bays,      ColumnId::BeamLine,
-        ColumnId::TorpLine, ColumnId::Cloak,    ColumnId::Special,   ColumnId::Builders,
+        ColumnId::Name,     ColumnId::Hull,         ColumnId::Mass,         ColumnId::Cargo,
+        ColumnId::Fuel,     ColumnId::Engines,      ColumnId::Tech,         ColumnId::Crew,
+        ColumnId::Cost,     ColumnId::Duranium,     ColumnId::Tritanium,    ColumnId::Molybdenum,
+        ColumnId::TotalOre, ColumnId::CostPerCargo, ColumnId::Beams,        ColumnId::Tubes,
+        ColumnId::Bays,     ColumnId::BeamLine,     ColumnId::TorpLine,     ColumnId::Cloak,
+        ColumnId::Special,  ColumnId::Builders,     ColumnId::BuilderCount,
     };
     return kColumns;
 }

@@ -46,8 +46,8 @@ struct Comparison {
 };
 
 // The rows of a comparison, one per column: Name, Hull, the ten figures of
-// the card, Beams, Tubes, Bays, the two weapons lines, Cloak, Special,
-// Builders.
+// the card, Total ore, Cost per cargo room, Beams, Tubes, Bays, the two
+// weapons lines, Cloak, Special, Builders, Races.
 const std::vector<shipcard::ColumnId>& ComparedColumns();
 
 // The comparison of the cards in the order given. Figures, the number

@@ -176,6 +176,9 @@ void HullfinderWindow::buildControls() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSortingEnabled(true);
     table_->sortByColumn(SectionOf(ColumnId::Hull), Qt::AscendingOrder);
+    for (std::size_t section = 0; section < TableColumns().size(); ++section) {
+        table_->setColumnHidden(static_cast<int>(section), !ShownAtFirst(TableColumns()[section]));
+    }
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(

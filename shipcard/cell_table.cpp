@@ -172,6 +172,14 @@ Cell Cell::Number(double value) {
     return cell;
 }
 
+Cell Cell::Decimal(double value, int decimals) {
+    Cell cell;
+    cell.text = QString::number(value, 'f', decimals);
+    cell.isNumber = true;
+    cell.number = cell.text.toDouble();
+    return cell;
+}
+
 QString TsvText(const CellTable& table) {
     return Separated(table, u'\t', TsvField);
 }

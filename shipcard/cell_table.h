@@ -28,6 +28,9 @@ struct Cell {
     // The text is the shortest decimal form with up to 15 significant
     // digits: "6001", "-32768", "0.5".
     static Cell Number(double value);
+    // A number shown with `decimals` digits after the point ("2.50"); its
+    // value is the one shown, so that every reader of a table sees the same.
+    static Cell Decimal(double value, int decimals);
 
     bool operator==(const Cell&) const = default;
 };

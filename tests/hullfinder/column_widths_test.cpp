@@ -44,8 +44,9 @@ int At(const ColumnWidths& widths, ColumnId column) {
     return widths.at(static_cast<std::size_t>(hullfinder::SectionOf(column)));
 }
 
-// Every figure 50 wide (15 of them: 750), the name 300, the special note
-// 200 and the builders 100.
+// Every figure 50 wide (18 of them: 900; 750 without the three the table
+// opens with hidden), the name 300, the special note 200 and the builders
+// 100.
 ColumnWidths Natural() {
     ColumnWidths widths(hullfinder::TableColumns().size(), 50);
     widths[static_cast<std::size_t>(hullfinder::SectionOf(ColumnId::Name))] = 300;
@@ -94,13 +95,18 @@ void ColumnWidthsTest::longTextsShare_data() {
     QTest::addColumn<int>("name");
     QTest::addColumn<int>("special");
     QTest::addColumn<int>("builders");
+    QTest::addColumn<bool>("derivedHidden"); // total ore, cost per cargo room, races
     ColumnWidths narrowBuilders = Natural();
     narrowBuilders[static_cast<std::size_t>(hullfinder::SectionOf(ColumnId::Builders))] = 30;
-    QTest::newRow("width not known: 240 shared") << Natural() << 0 << 120 << 60 << 60;
-    QTest::newRow("600 left: builders at their own") << Natural() << 1350 << 300 << 150 << 100;
-    QTest::newRow("room for all: each its own") << Natural() << 2000 << 300 << 200 << 100;
-    QTest::newRow("no room: the narrowest") << Natural() << 800 << 48 << 48 << 48;
-    QTest::newRow("own width under the narrowest") << narrowBuilders << 0 << 120 << 60 << 48;
+    QTest::newRow("width not known: 240 shared") << Natural() << 0 << 120 << 60 << 60 << true;
+    QTest::newRow("600 left: builders at their own")
+        << Natural() << 1350 << 300 << 150 << 100 << true;
+    QTest::newRow("450 left, every figure on show")
+        << Natural() << 1350 << 225 << 112 << 100 << false;
+    QTest::newRow("room for all: each its own") << Natural() << 2000 << 300 << 200 << 100 << true;
+    QTest::newRow("no room: the narrowest") << Natural() << 800 << 48 << 48 << 48 << true;
+    QTest::newRow("own width under the narrowest")
+        << narrowBuilders << 0 << 120 << 60 << 48 << true;
 }
 
 void ColumnWidthsTest::longTextsShare() {
@@ -109,7 +115,12 @@ void ColumnWidthsTest::longTextsShare() {
     QFETCH(int, name);
     QFETCH(int, special);
     QFETCH(int, builders);
-    const ColumnWidths widths = hullfinder::FitWidths(natural, available);
+    QFETCH(bool, derivedHidden);
+    hullfinder::ColumnChoice choice;
+    if (derivedHidden) {
+        choice.hidden = {ColumnId::TotalOre, ColumnId::CostPerCargo, ColumnId::BuilderCount};
+    }
+    const ColumnWidths widths = hullfinder::FitWidths(natural, available, choice);
     QCOMPARE(At(widths, ColumnId::Name), name);
     QCOMPARE(At(widths, ColumnId::Special), special);
     QCOMPARE(At(widths, ColumnId::Builders), builders);
@@ -164,7 +175,10 @@ void ColumnWidthsTest::choiceOfColumns() {
     QFETCH(int, builders);
     hullfinder::ColumnChoice choice;
     choice.leastName = leastName;
-    choice.hidden = hidden;
+    // The three figures made of others hidden too, as the window opens:
+    // fifteen figures, 750.
+    choice.hidden = {ColumnId::TotalOre, ColumnId::CostPerCargo, ColumnId::BuilderCount};
+    choice.hidden.insert(choice.hidden.end(), hidden.begin(), hidden.end());
     const ColumnWidths widths = hullfinder::FitWidths(Natural(), available, choice);
     QCOMPARE(At(widths, ColumnId::Name), name);
     QCOMPARE(At(widths, ColumnId::Special), special);

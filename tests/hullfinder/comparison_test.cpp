@@ -47,6 +47,7 @@ class ComparisonTest : public QObject {
 private slots:
     void rowsInOrder();
     void marksHighestAndLowest();
+    void derivedFiguresMarked();
     void tableForTheClipboard();
 };
 
@@ -69,6 +70,8 @@ void ComparisonTest::rowsInOrder() {
                                     "Duranium",
                                     "Tritanium",
                                     "Molybdenum",
+                                    "Total ore (Duranium + Tritanium + Molybdenum)",
+                                    "Cost per cargo room (Cost / Cargo)",
                                     "Beams",
                                     "Tubes",
                                     "Bays",
@@ -76,7 +79,8 @@ void ComparisonTest::rowsInOrder() {
                                     "Tubes or bays line",
                                     "Cloak",
                                     "Special",
-                                    "Builders"}));
+                                    "Builders",
+                                    "Races (how many build it)"}));
     QCOMPARE(comparison.names, (std::vector<QString>{"ALPHA", "BETA"}));
     QCOMPARE(RowNamed(comparison, "Hull").cells[0].text, QStringLiteral("7"));
     QCOMPARE(RowNamed(comparison, "Mass").cells[1].text, QStringLiteral("300"));
@@ -102,12 +106,44 @@ void ComparisonTest::marksHighestAndLowest() {
              (QList<Mark>{Mark::None, Mark::None, Mark::None, Mark::None}));
 }
 
+void ComparisonTest::derivedFiguresMarked() {
+    std::vector<shipcard::CardContent> cards = {Card(1, "A", 500, 0), Card(2, "B", 120, 6),
+                                                Card(3, "C", 900, 6)};
+    const int cost[] = {100, 90, 50};
+    const int cargo[] = {40, 0, 400};
+    const int ores[][3] = {{10, 20, 30}, {5, 5, 5}, {1, 0, 100}};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i].cost = static_cast<std::int16_t>(cost[i]);
+        cards[i].cargo = static_cast<std::int16_t>(cargo[i]);
+        cards[i].duranium = static_cast<std::int16_t>(ores[i][0]);
+        cards[i].tritanium = static_cast<std::int16_t>(ores[i][1]);
+        cards[i].molybdenum = static_cast<std::int16_t>(ores[i][2]);
+    }
+    cards[2].races[4].canBuild = true;
+    const hullfinder::Comparison comparison = hullfinder::Compare(cards);
+    const hullfinder::ComparedRow& ore =
+        RowNamed(comparison, "Total ore (Duranium + Tritanium + Molybdenum)");
+    QCOMPARE(ore.cells[0].text, QStringLiteral("60"));
+    QCOMPARE(ore.cells[1].text, QStringLiteral("15"));
+    QCOMPARE(ore.cells[2].text, QStringLiteral("101"));
+    QCOMPARE(MarksOf(ore), (QList<Mark>{Mark::None, Mark::Lowest, Mark::Highest}));
+    // Without cargo room B has no cost per room: no text and no mark.
+    const hullfinder::ComparedRow& perRoom =
+        RowNamed(comparison, "Cost per cargo room (Cost / Cargo)");
+    QCOMPARE(perRoom.cells[0].text, QStringLiteral("2.50"));
+    QCOMPARE(perRoom.cells[1].text, QString());
+    QCOMPARE(perRoom.cells[2].text, QStringLiteral("0.13"));
+    QCOMPARE(MarksOf(perRoom), (QList<Mark>{Mark::Highest, Mark::None, Mark::Lowest}));
+    const hullfinder::ComparedRow& races = RowNamed(comparison, "Races (how many build it)");
+    QCOMPARE(MarksOf(races), (QList<Mark>{Mark::Lowest, Mark::Lowest, Mark::Highest}));
+}
+
 void ComparisonTest::tableForTheClipboard() {
     using shipcard::Cell;
     const shipcard::CellTable table = hullfinder::ComparisonTable(
         hullfinder::Compare({Card(1, "A", 500, 0), Card(2, "B <&>", 120, 6)}));
     QCOMPARE(table.headings, (QStringList{"", "A", "B <&>"}));
-    QCOMPARE(table.rows.size(), std::size_t{20});
+    QCOMPARE(table.rows.size(), std::size_t{23});
     QCOMPARE(table.rows[0],
              (shipcard::CellRow{Cell::Text("Name"), Cell::Text("A"), Cell::Text("B <&>")}));
     QCOMPARE(table.rows[2],

@@ -97,19 +97,22 @@ void CopyTest::ctrlShiftCCopiesTheRowsOnShow() {
     QCOMPARE(lines.size(), 11); // headings, nine hulls, nothing after the last line feed
     QCOMPARE(lines[0],
              QStringLiteral("Hull\tName\tMass\tCargo\tFuel\tEngines\tTech\tCrew\tCost\tDuranium\t"
-                            "Tritanium\tMolybdenum\tBeams\tTubes\tBays\tCloak\tSpecial\tBuilders"));
+                            "Tritanium\tMolybdenum\tTotal ore (Duranium + Tritanium + Molybdenum)\t"
+                            "Cost per cargo room (Cost / Cargo)\tBeams\tTubes\tBays\tCloak\t"
+                            "Special\tBuilders\tRaces (how many build it)"));
     // Hull 40: mass 6040, cargo 7040, fuel 4040, engines and tech 1, crew 5040,
-    // cost 8040, ores 2040, 1040, 3040, no beams, no tubes, no bays.
+    // cost 8040, ores 2040, 1040, 3040 (6120 in all), 8040 / 7040 per cargo
+    // room, no beams, no tubes, no bays, one race.
     QCOMPARE(lines[1],
-             QStringLiteral(
-                 "40\tHULL "
-                 "40\t6040\t7040\t4040\t1\t1\t5040\t8040\t2040\t1040\t3040\t0\t0\t0\t\t\tRace 4"));
+             QStringLiteral("40\tHULL 40\t6040\t7040\t4040\t1\t1\t5040\t8040\t2040\t1040\t"
+                            "3040\t6120\t1.14\t0\t0\t0\t\t\tRace 4\t1"));
     QVERIFY(lines[2].startsWith(QStringLiteral("39\t")));
     QVERIFY(lines[9].startsWith(QStringLiteral("31\tHULL 31\t")));
     QVERIFY(copied->hasHtml());
     // In the HTML the figures are number cells, the names text cells.
     const QString html = copied->html();
     QVERIFY(html.contains(QStringLiteral(" x:num=\"6040\" ")));
+    QVERIFY(html.contains(QStringLiteral(" x:num=\"1.14\" ")));
     QVERIFY(html.contains(QStringLiteral(">HULL 40</td>")));
     QVERIFY(html.contains(QStringLiteral(" class=\"text\" x:str ")));
     QCOMPARE(html.count(QStringLiteral("<tr")), 10);

@@ -73,23 +73,25 @@ QStringList Lines(const std::string& output) {
 // crew 5000 + n, cost 8000 + n, duranium 2000 + n, tritanium 1000 + n,
 // molybdenum 3000 + n, n % 5 beams, n % 4 tubes, and n % 7 bays when 3
 // divides n. Race r builds hulls 10(r - 1) + 1 to 10r but the third; race 11
-// builds 95 to 105.
+// builds 95 to 105. Total ore 6000 + 3n, cost per cargo room (8000 + n) /
+// (7000 + n), 1.14 to two decimals for every hull here.
 const QString kHeading = QStringLiteral(
     "Hull,Name,Picture,Mass,Cargo,Fuel,Engines,Tech,Crew,Cost,Duranium,Tritanium,Molybdenum,"
     "Beams,Tubes,Bays,Cloak,Special,Race 1,Race 2,Race 3,Race 4,Race 5,Race 6,Race 7,Race 8,"
-    "Race 9,Race 10,Race 11");
+    "Race 9,Race 10,Race 11,Total ore (Duranium + Tritanium + Molybdenum),"
+    "Cost per cargo room (Cost / Cargo),Races (how many build it)");
 const QString kRow1 = QStringLiteral(
-    "1,HULL 1,201,6001,7001,4001,2,2,5001,8001,2001,1001,3001,1,1,0,,,yes,,,,,,,,,,");
+    "1,HULL 1,201,6001,7001,4001,2,2,5001,8001,2001,1001,3001,1,1,0,,,yes,,,,,,,,,,,6003,1.14,1");
 const QString kRow45 = QStringLiteral(
     "45,HULL 45,245,6045,7045,4045,6,6,5045,8045,2045,1045,3045,0,1,3,yes,\"Ship has gravitonic "
     "accelerator.  Most ships travel 81 light years at warp 9, but a ship with a GRAVITONIC "
-    "Accelerator will travel 162 light years at warp 9.\",,,,,yes,,,,,,");
+    "Accelerator will travel 162 light years at warp 9.\",,,,,yes,,,,,,,6135,1.14,1");
 const QString kRow88 = QStringLiteral(
     "88,GUARDIAN CLASS DESTROYER,288,6088,7088,4088,9,9,5088,8088,2088,1088,3088,3,0,0,,,,,,,,,,,"
-    "yes,,");
+    "yes,,,6264,1.14,1");
 const QString kRow105 = QStringLiteral(
     "105,HULL 105,153,6105,7105,4105,6,6,5105,8105,2105,1105,3105,0,1,0,,Can convert supply units "
-    "into minerals.,,,,,,,,,,,yes");
+    "into minerals.,,,,,,,,,,,yes,6315,1.14,1");
 
 QString Tabbed(const QString& csv) {
     // The same row tab-separated: the separators outside quotes become tabs

@@ -30,11 +30,12 @@ const char* const kHulltable = HULLTABLE_PROGRAM;
 const QByteArray kHeading =
     "Hull,Name,Picture,Mass,Cargo,Fuel,Engines,Tech,Crew,Cost,Duranium,Tritanium,Molybdenum,Beams,"
     "Tubes,Bays,Cloak,Special,Race 1,Race 2,Race 3,Race 4,Race 5,Race 6,Race 7,Race 8,Race 9,"
-    "Race 10,Race 11\n";
+    "Race 10,Race 11,Total ore (Duranium + Tritanium + Molybdenum),"
+    "Cost per cargo room (Cost / Cargo),Races (how many build it)\n";
 // Hull 2 of the standard game: picture 202, mass 6002, ... 2 beams, 2 tubes,
-// built by race 1.
+// built by race 1; ores 6006 in all, cost per cargo room 8002 / 7002.
 const QByteArray kRow2 =
-    "2,HULL 2,202,6002,7002,4002,3,3,5002,8002,2002,1002,3002,2,2,0,,,yes,,,,,,,,,,\n";
+    "2,HULL 2,202,6002,7002,4002,3,3,5002,8002,2002,1002,3002,2,2,0,,,yes,,,,,,,,,,,6006,1.14,1\n";
 
 using Result = fixture::ProcessResult;
 
