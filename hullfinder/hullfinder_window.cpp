@@ -415,8 +415,12 @@ int HullfinderWindow::currentHull() const {
 }
 
 void HullfinderWindow::applyFilter() {
+    // The current hull stays while it is on show; once the filters hide it
+    // the first row on show becomes current (the view alone would take a
+    // neighbour of the row that went, or none after an empty table).
+    const int before = currentHull();
     proxy_->setFilter(filterShown());
-    if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
+    if (proxy_->rowCount() > 0 && (before == 0 || currentHull() != before)) {
         table_->setCurrentIndex(proxy_->index(0, 0));
     }
     showCurrentCard();

@@ -46,6 +46,8 @@ class ComparisonTest : public QObject {
 
 private slots:
     void rowsInOrder();
+    void figureRowsHoldTheirOwnFigures_data();
+    void figureRowsHoldTheirOwnFigures();
     void marksHighestAndLowest();
     void derivedFiguresMarked();
     void tableForTheClipboard();
@@ -84,6 +86,55 @@ void ComparisonTest::rowsInOrder() {
     QCOMPARE(comparison.names, (std::vector<QString>{"ALPHA", "BETA"}));
     QCOMPARE(RowNamed(comparison, "Hull").cells[0].text, QStringLiteral("7"));
     QCOMPARE(RowNamed(comparison, "Mass").cells[1].text, QStringLiteral("300"));
+}
+
+void ComparisonTest::figureRowsHoldTheirOwnFigures_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    // The first hull's figures are 11 to 23 in the rows' order, the second's
+    // 100 more.
+    const char* headings[] = {"Mass",  "Cargo", "Fuel",     "Engines",   "Tech",
+                              "Crew",  "Cost",  "Duranium", "Tritanium", "Molybdenum",
+                              "Beams", "Tubes", "Bays"};
+    int value = 11;
+    for (const char* heading : headings) {
+        QTest::newRow(heading) << QString::fromLatin1(heading) << QString::number(value)
+                               << QString::number(value + 100);
+        ++value;
+    }
+}
+
+void ComparisonTest::figureRowsHoldTheirOwnFigures() {
+    QFETCH(QString, heading);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    std::vector<shipcard::CardContent> cards(2);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        shipcard::CardContent& card = cards[i];
+        const auto plus = static_cast<std::int16_t>(100 * i);
+        card.hull = static_cast<std::int16_t>(i + 1);
+        card.mass = static_cast<std::int16_t>(11 + plus);
+        card.cargo = static_cast<std::int16_t>(12 + plus);
+        card.fuel = static_cast<std::int16_t>(13 + plus);
+        card.engines = static_cast<std::int16_t>(14 + plus);
+        card.tech = static_cast<std::int16_t>(15 + plus);
+        card.crew = static_cast<std::int16_t>(16 + plus);
+        card.cost = static_cast<std::int16_t>(17 + plus);
+        card.duranium = static_cast<std::int16_t>(18 + plus);
+        card.tritanium = static_cast<std::int16_t>(19 + plus);
+        card.molybdenum = static_cast<std::int16_t>(20 + plus);
+        card.beams = static_cast<std::int16_t>(21 + plus);
+        card.tubes = static_cast<std::int16_t>(22 + plus);
+        card.bays = static_cast<std::int16_t>(23 + plus);
+    }
+    const hullfinder::Comparison comparison = hullfinder::Compare(cards);
+    const hullfinder::ComparedRow& row = RowNamed(comparison, heading.toLatin1().constData());
+    QVERIFY(row.isFigure);
+    QCOMPARE(row.cells[0].text, first);
+    QCOMPARE(row.cells[1].text, second);
+    QCOMPARE(row.cells[0].mark, Mark::Lowest);
+    QCOMPARE(row.cells[1].mark, Mark::Highest);
 }
 
 void ComparisonTest::marksHighestAndLowest() {

@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class CopyTest : public QObject {
@@ -123,6 +124,8 @@ void CopyTest::compareOpensTheChosenHulls_data() {
     QTest::addColumn<bool>("opens");
     QTest::newRow("one") << QList<int>{4} << false;
     QTest::newRow("two") << QList<int>{4, 9} << true;
+    // Chosen from below: the columns still stand in the table's order.
+    QTest::newRow("two, the lower first") << QList<int>{9, 4} << true;
     QTest::newRow("eight") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << true;
     QTest::newRow("nine") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << false;
 }
@@ -143,8 +146,12 @@ void CopyTest::compareOpensTheChosenHulls() {
     QVERIFY(compare->isVisible());
     QCOMPARE(compare->windowTitle(), QStringLiteral("Compare"));
     QCOMPARE(compare->table()->columnCount(), rows.size());
-    QCOMPARE(compare->table()->horizontalHeaderItem(0)->text(),
-             QStringLiteral("HULL %1").arg(rows[0] + 1));
+    QList<int> inTableOrder = rows;
+    std::sort(inTableOrder.begin(), inTableOrder.end());
+    for (int column = 0; column < inTableOrder.size(); ++column) {
+        QCOMPARE(compare->table()->horizontalHeaderItem(column)->text(),
+                 QStringLiteral("HULL %1").arg(inTableOrder[column] + 1));
+    }
 }
 
 void CopyTest::compareWindowCopiesItsTable() {
