@@ -5,6 +5,7 @@
 #include "gamedata/folder_arguments.h"
 #include "gamedata/given_folder.h"
 #include "gamedata/paths.h"
+#include "hullfinder/catalogue_command.h"
 #include "hullfinder/hullfinder_window.h"
 #include "shipcard/start_wording.h"
 
@@ -19,11 +20,16 @@ namespace {
 const std::string kUsage = "Usage: Hullfinder [GAMEFOLDER]\n";
 
 const std::string kHelp =
-    kUsage +
+    kUsage + "       Hullfinder --html [--no-date] [GAMEFOLDER] > hulls.html\n" +
     "Finds, sorts, filters and compares every hull of the game, with its ship card beside.\n"
     "The game's files are read from GAMEFOLDER, or from the program's own folder when\n"
     "none is given; nothing is written anywhere.\n"
     "\n"
+    "  --html     write every hull as one web page on standard output, without a\n"
+    "             window: the cards, and the table to sort and search; never to\n"
+    "             a terminal\n"
+    "  --no-date  with --html: leave out the date, so that the same game files\n"
+    "             give the same page\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
@@ -89,6 +95,9 @@ formkit::ProgramStart HullfinderStart(std::vector<std::string> arguments,
 }
 
 int StartHullfinder(int argc, char** argv) {
+    if (AsksForPage({argv + (argc > 0 ? 1 : 0), argv + argc})) {
+        return StartPageCommand(argc, argv);
+    }
     return formkit::RunProgram(
         argc, argv,
         HullfinderStart({argv + (argc > 0 ? 1 : 0), argv + argc}, gamedata::ProgramFolder));
