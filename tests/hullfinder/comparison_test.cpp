@@ -51,6 +51,8 @@ private slots:
     void marksHighestAndLowest();
     void derivedFiguresMarked();
     void tableForTheClipboard();
+    void marksInWords();
+    void onlyRowsThatDiffer();
 };
 
 void ComparisonTest::rowsInOrder() {
@@ -157,6 +159,16 @@ void ComparisonTest::marksHighestAndLowest() {
              (QList<Mark>{Mark::None, Mark::None, Mark::None, Mark::None}));
 }
 
+namespace {
+
+shipcard::Cell Marked(double value, const char* colour) {
+    shipcard::Cell cell = shipcard::Cell::Number(value);
+    cell.style = {true, QString::fromLatin1(colour)};
+    return cell;
+}
+
+} // namespace
+
 void ComparisonTest::derivedFiguresMarked() {
     std::vector<shipcard::CardContent> cards = {Card(1, "A", 500, 0), Card(2, "B", 120, 6),
                                                 Card(3, "C", 900, 6)};
@@ -190,18 +202,53 @@ void ComparisonTest::derivedFiguresMarked() {
 }
 
 void ComparisonTest::tableForTheClipboard() {
+    // Figures bare and numbers; the marks as the cells' style and in words
+    // in a column of their own.
     using shipcard::Cell;
     const shipcard::CellTable table = hullfinder::ComparisonTable(
         hullfinder::Compare({Card(1, "A", 500, 0), Card(2, "B <&>", 120, 6)}));
-    QCOMPARE(table.headings, (QStringList{"", "A", "B <&>"}));
+    QCOMPARE(table.headings, (QStringList{"", "A", "B <&>", "Marks"}));
     QCOMPARE(table.rows.size(), std::size_t{23});
-    QCOMPARE(table.rows[0],
-             (shipcard::CellRow{Cell::Text("Name"), Cell::Text("A"), Cell::Text("B <&>")}));
-    QCOMPARE(table.rows[2],
-             (shipcard::CellRow{Cell::Text("Mass"), Cell::Text(QStringLiteral("\u25b2 500")),
-                                Cell::Text(QStringLiteral("\u25bc 120"))}));
-    QCOMPARE(table.rows[6],
-             (shipcard::CellRow{Cell::Text("Tech"), Cell::Text("5"), Cell::Text("5")}));
+    QCOMPARE(table.rows[0], (shipcard::CellRow{Cell::Text("Name"), Cell::Text("A"),
+                                               Cell::Text("B <&>"), Cell::Text("")}));
+    QCOMPARE(table.rows[1], (shipcard::CellRow{Cell::Text("Hull"), Cell::Number(1), Cell::Number(2),
+                                               Cell::Text("")}));
+    QCOMPARE(
+        table.rows[2],
+        (shipcard::CellRow{Cell::Text("Mass"), Marked(500, "#006e00"), Marked(120, "#aa0000"),
+                           Cell::Text(QStringLiteral("\u25b2 highest: A; \u25bc lowest: B <&>"))}));
+    QCOMPARE(table.rows[6], (shipcard::CellRow{Cell::Text("Tech"), Cell::Number(5), Cell::Number(5),
+                                               Cell::Text("")}));
+    QCOMPARE(
+        table.rows[14],
+        (shipcard::CellRow{Cell::Text("Beams"), Marked(0, "#aa0000"), Marked(6, "#006e00"),
+                           Cell::Text(QStringLiteral("\u25b2 highest: B <&>; \u25bc lowest: A"))}));
+}
+
+void ComparisonTest::marksInWords() {
+    // Ties name every hull that has the value.
+    const hullfinder::Comparison comparison = hullfinder::Compare(
+        {Card(1, "A", 500, 0), Card(2, "B", 120, 6), Card(3, "C", 900, 6), Card(4, "D", 120, 3)});
+    QCOMPARE(hullfinder::MarksText(RowNamed(comparison, "Mass"), comparison.names),
+             QStringLiteral("\u25b2 highest: C; \u25bc lowest: B, D"));
+    QCOMPARE(hullfinder::MarksText(RowNamed(comparison, "Beams"), comparison.names),
+             QStringLiteral("\u25b2 highest: B, C; \u25bc lowest: A"));
+    QCOMPARE(hullfinder::MarksText(RowNamed(comparison, "Tech"), comparison.names), QString());
+}
+
+void ComparisonTest::onlyRowsThatDiffer() {
+    // The two differ in name, number, mass and beams only.
+    const hullfinder::Comparison comparison =
+        hullfinder::Compare({Card(1, "A", 500, 0), Card(2, "B", 120, 6)});
+    QVERIFY(hullfinder::Differs(RowNamed(comparison, "Mass")));
+    QVERIFY(!hullfinder::Differs(RowNamed(comparison, "Tech")));
+    QVERIFY(!hullfinder::Differs(RowNamed(comparison, "Builders")));
+    const shipcard::CellTable table = hullfinder::ComparisonTable(comparison, true);
+    QStringList headings;
+    for (const shipcard::CellRow& row : table.rows) {
+        headings << row.front().text;
+    }
+    QCOMPARE(headings, (QStringList{"Name", "Hull", "Mass", "Beams"}));
 }
 
 QTEST_GUILESS_MAIN(ComparisonTest)

@@ -171,9 +171,10 @@ void CopyTest::compareWindowCopiesItsTable() {
     QTest::keyClick(compare->table(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied != nullptr);
-    QVERIFY2(copied->text().startsWith(
-                 QStringLiteral("\tHULL 2\tHULL 5\nName\tHULL 2\tHULL 5\nHull\t2\t5\n"
-                                "Mass\t\u25bc 6002\t\u25b2 6005\n")),
+    QVERIFY2(copied->text().startsWith(QStringLiteral(
+                 "\tHULL 2\tHULL 5\tMarks\nName\tHULL 2\tHULL 5\t\n"
+                 "Hull\t2\t5\t\n"
+                 "Mass\t6002\t6005\t\u25b2 highest: HULL 5; \u25bc lowest: HULL 2\n")),
              qPrintable(copied->text()));
     QVERIFY(copied->hasHtml());
 }
