@@ -155,7 +155,8 @@ void InstallSafetyTest::fullDataDisk() {
                  meeting.errors.contains(QLatin1String("stopped part-way")),
              qPrintable(meeting.errors));
     QVERIFY2(!meeting.output.contains(QLatin1String("Installed into")), qPrintable(meeting.output));
-    QCOMPARE(Leftovers(machine.root()), QStringList());
+    const QStringList leftovers = Leftovers(machine.root());
+    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join('\n')));
     // What changed is what it says it put in place.
     const QStringList placed = NamedAsPlaced(meeting.errors);
     const badinput::Snapshot after = ContentOf(machine.root());
@@ -243,7 +244,7 @@ void InstallSafetyTest::twoAtOnce() {
 void InstallSafetyTest::uninstallNamesWhatItCannotRemove() {
     Machine machine;
     const QString game = machine.folder(QStringLiteral("C"));
-    SmallDisk disk(game, "8m");
+    SmallDisk disk(game, "512m"); // room for programs built with sanitizers
     REQUIRE_MOUNT(disk);
     fixture::WriteStandardGame(game.toStdString() + '/');
     const badinput::Snapshot before = ContentOf(machine.root());

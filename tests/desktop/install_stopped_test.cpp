@@ -68,7 +68,8 @@ void InstallStoppedTest::stoppedUpgrade() {
         ::kill(toGroup ? -pid_t(upgrade.processId()) : pid_t(upgrade.processId()), signal);
         QVERIFY(upgrade.waitForFinished(60000));
         if (signal != SIGKILL) {
-            QCOMPARE(Leftovers(machine.root()), QStringList());
+            const QStringList leftovers = Leftovers(machine.root());
+            QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join('\n')));
         }
         const QStringList unrecorded = Unrecorded(machine, installed);
         QVERIFY2(unrecorded.isEmpty(), qPrintable(at + unrecorded.join('\n')));
