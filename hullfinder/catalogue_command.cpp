@@ -1,13 +1,14 @@
 #include "hullfinder/catalogue_command.h"
 
+#include "command_line/folder_arguments.h"
 #include "formkit/gui_start.h"
 #include "formkit/look.h"
-#include "gamedata/folder_arguments.h"
+#include "gamedata/failure_wording.h"
 #include "gamedata/given_folder.h"
 #include "gamedata/paths.h"
-#include "gamedata/start_advice.h"
 #include "hullfinder/catalogue_export.h"
 #include "hullfinder/catalogue_page.h"
+#include "hullfinder/hullfinder_start.h"
 
 #include <QApplication>
 #include <QDate>
@@ -72,12 +73,13 @@ PageOutcome RunPageCommand(const std::vector<std::string>& arguments,
         optionsEnded = optionsEnded || argument == "--";
         rest.push_back(argument);
     }
-    const gamedata::FolderArguments read = gamedata::ReadFolderArguments(rest);
-    if (read.asked == gamedata::FolderArguments::Asked::Usage) {
+    const command_line::FolderArguments read = command_line::ReadFolderArguments(rest);
+    if (read.asked == command_line::FolderArguments::Asked::Usage) {
         return Failure(read.problem + "; Usage: Hullfinder --html [--no-date] [GAMEFOLDER]");
     }
-    if (read.asked != gamedata::FolderArguments::Asked::Run) {
-        return Failure("--html writes the page and nothing else; see Hullfinder --help");
+    if (read.asked != command_line::FolderArguments::Asked::Run) {
+        // --help and --version answer as they do without --html.
+        return {0, DecideStart(rest, {}).output, {}};
     }
     if (outputIsTerminal) {
         return Failure("the web page is not written to a terminal; send it to a file: "
@@ -92,8 +94,9 @@ PageOutcome RunPageCommand(const std::vector<std::string>& arguments,
             GameFolderName(gameFolder), dated ? today : QString());
         return {0, CataloguePageText(page).toUtf8().toStdString(), {}};
     } catch (const gamedata::GameDataError& error) {
-        return Failure(read.folder ? gamedata::InGivenFolder(error).what()
-                                   : gamedata::AtStart(error).what());
+        return Failure(gamedata::WordFailure(error, read.folder
+                                                        ? gamedata::FailurePlace::GivenFolder
+                                                        : gamedata::FailurePlace::ProgramFolder));
     }
 }
 
