@@ -84,7 +84,9 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
             cardPngs[cardPngs.size() - inHand].wait();
         }
         cardPngs.push_back(
-            std::async(std::launch::async, [painted] { return shipcard::PngBytes(painted); }));
+            // On a thread of its own; here, when no thread can be had.
+            std::async(std::launch::async | std::launch::deferred,
+                       [painted] { return shipcard::PngBytes(painted); }));
         hulls.push_back({card,
                          {},
                          painted.size(),
