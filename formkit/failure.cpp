@@ -13,7 +13,7 @@ namespace formkit {
 namespace {
 
 bool gFailed = false;
-StartWording gStartWording = nullptr; // set while the program starts
+StartWording gStartWording; // set while the program starts
 
 FailureReporter& Reporter() {
     static FailureReporter reporter = ReportToUser;
@@ -64,11 +64,11 @@ void Fail(const QString& message) {
 }
 
 void Fail(const std::exception& error) {
-    Fail(ReportText(gStartWording != nullptr ? gStartWording(error) : error.what()));
+    Fail(ReportText(gStartWording ? gStartWording(error) : error.what()));
 }
 
 StartPhase::StartPhase(StartWording wording) {
-    gStartWording = wording;
+    gStartWording = std::move(wording);
 }
 
 StartPhase::~StartPhase() {

@@ -50,7 +50,7 @@ void Fail(const QString& message);
 // How a failure caught while the program starts is worded, for a program
 // whose errors have a remedy that fits a start only (a file missing at start
 // means a program started in the wrong folder).
-using StartWording = std::string (*)(const std::exception& error);
+using StartWording = std::function<std::string(const std::exception& error)>;
 
 // The same for an exception caught in a handler: its message, or while a
 // StartPhase lives, its StartWording.

@@ -11,6 +11,7 @@
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
+#include "hullfinder/catalogue_export.h"
 #include "hullfinder/column_widths.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
@@ -69,15 +70,7 @@ constexpr QSize kOpeningSize(1366, 720);
 } // namespace
 
 QString WindowTitleOf(const std::string& gameFolder) {
-    std::filesystem::path folder(gameFolder);
-    std::string name = folder.filename().string();
-    if (name.empty()) {
-        name = folder.parent_path().filename().string();
-    }
-    if (name.empty()) {
-        name = gameFolder;
-    }
-    return QStringLiteral("Hullfinder \u2013 ") + QString::fromStdString(name);
+    return QStringLiteral("Hullfinder \u2013 ") + GameFolderName(gameFolder);
 }
 
 HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
@@ -428,9 +421,13 @@ int HullfinderWindow::currentHull() const {
 }
 
 void HullfinderWindow::applyFilter() {
+    // The current hull stays while it is on show; once the filters hide it
+    // the first row on show becomes current (the view alone would take a
+    // neighbour of the row that went, or none after an empty table).
+    const int before = currentHull();
     proxy_->setFilter(filterShown());
     showSearchProblems();
-    if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
+    if (proxy_->rowCount() > 0 && (before == 0 || currentHull() != before)) {
         table_->setCurrentIndex(proxy_->index(0, 0));
     }
     showCurrentCard();
@@ -619,7 +616,17 @@ RowsToSave HullfinderWindow::rowsToSave() const {
         rows.table.rows.push_back(std::move(cells));
         rows.cards.push_back(card);
     }
+    // The web page's: its pictures, names and the order of its rows.
+    const int sortedSection = header->sortIndicatorSection();
+    const auto sorted = sortedSection < 0 || sortedSection >= header->count()
+                            ? columns.end()
+                            : std::find(columns.begin(), columns.end(), ColumnAt(sortedSection));
+    rows.sortedBy = sorted == columns.end() ? -1 : static_cast<int>(sorted - columns.begin());
+    rows.descending = header->sortIndicatorOrder() == Qt::DescendingOrder;
     rows.columns = std::move(columns);
+    rows.pictureDir = bitmapDir_;
+    rows.gameFolderName = GameFolderName(gameFolder_);
+    rows.raceNames = raceNames_;
     return rows;
 }
 

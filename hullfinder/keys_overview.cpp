@@ -75,8 +75,8 @@ QString KeysOverviewHtml() {
     html += QStringLiteral("<h2>Columns</h2>"
                            "<p>Alt+O, or a right click on a heading, hides and shows columns; "
                            "the Name column always stays. The choice lasts until Hullfinder "
-                           "ends: Hullfinder writes nothing, so the next run shows every "
-                           "column again.</p>");
+                           "ends: Hullfinder keeps no settings, so the next run opens with "
+                           "the columns it always opens with.</p>");
     html += QStringLiteral("<h2>Compare</h2>");
     html += KeysTable(QStringLiteral("The compare window"), CompareKeys());
     html += QStringLiteral(

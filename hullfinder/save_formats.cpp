@@ -1,6 +1,9 @@
 #include "hullfinder/save_formats.h"
 
+#include "hullfinder/catalogue_export.h"
 #include "shipcard/workbook.h"
+
+#include <QDate>
 
 namespace hullfinder {
 
@@ -22,6 +25,11 @@ const std::vector<SaveFormat>& SaveFormats() {
          [](const RowsToSave& rows) { return Utf8(shipcard::CsvText(rows.table)); }},
         {QStringLiteral("TSV"), QStringLiteral("tsv"),
          [](const RowsToSave& rows) { return Utf8(shipcard::TsvText(rows.table)); }},
+        {QStringLiteral("Web page"), QStringLiteral("html"),
+         [](const RowsToSave& rows) {
+             return Utf8(
+                 CataloguePageText(PageOfRows(rows, QDate::currentDate().toString(Qt::ISODate))));
+         }},
     };
     return formats;
 }

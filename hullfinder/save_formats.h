@@ -17,11 +17,19 @@ namespace hullfinder {
 
 // What is saved: the rows on show, as sorted and filtered, in the columns
 // on show, as cells; the cards of those rows, one per row in the same
-// order; and those columns, in the order of the cells.
+// order; and those columns, in the order of the cells. The web page also
+// takes the hulls' pictures, the game folder's name, the race names and the
+// order of the rows.
 struct RowsToSave {
     shipcard::CellTable table;
     std::vector<shipcard::CardContent> cards;
     std::vector<shipcard::ColumnId> columns;
+
+    std::string pictureDir;
+    QString gameFolderName;
+    gamedata::RaceNameList raceNames{};
+    int sortedBy = -1; // the index in `columns` of the column the rows are sorted by, or -1
+    bool descending = false;
 };
 
 struct SaveFormat {
@@ -33,7 +41,8 @@ struct SaveFormat {
 
 // Every format offered, the first the one offered first: "Workbook" (one
 // sheet, Hulls, as Hulltable's), "CSV" and "TSV" (UTF-8, as Hulltable
-// writes them).
+// writes them), and "Web page" (Hullfinder --html's page of those rows and
+// their cards, dated today; needs a QApplication).
 const std::vector<SaveFormat>& SaveFormats();
 
 // The file dialog's filter for a format: "Workbook (*.xlsx)".

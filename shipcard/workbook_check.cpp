@@ -21,6 +21,8 @@ constexpr std::size_t kCentralHeaderSize = 46;
 constexpr std::size_t kEndOfDirectorySize = 22;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
+// Far above any part of a workbook of 105 hulls; a larger size is damage.
+constexpr std::uint32_t kLargestPart = 64 * 1024 * 1024;
 
 // Little-endian numbers at an offset, empty past the end.
 std::optional<std::uint32_t> Le(std::string_view bytes, std::size_t at, std::size_t size) {
@@ -47,8 +49,11 @@ struct Member {
 // cannot be read.
 std::vector<Member> ReadDirectory(std::string_view archive, std::string& fault) {
     // The end record is the last 22 bytes, the library writing no comment.
-    const std::size_t end =
-        archive.size() >= kEndOfDirectorySize ? archive.size() - kEndOfDirectorySize : 0;
+    if (archive.size() < kEndOfDirectorySize) {
+        fault = "it has no end of its zip directory";
+        return {};
+    }
+    const std::size_t end = archive.size() - kEndOfDirectorySize;
     if (Le(archive, end, 4) != kEndOfDirectory) {
         fault = "it has no end of its zip directory";
         return {};
@@ -93,7 +98,7 @@ std::optional<std::string> Unpack(std::string_view archive, const Member& member
     if (member.method == kStored) {
         return std::string(packed);
     }
-    if (member.method != kDeflated) {
+    if (member.method != kDeflated || member.size > kLargestPart) {
         return std::nullopt;
     }
     std::string bytes(member.size, '\0');

@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class CopyTest : public QObject {
@@ -125,6 +126,8 @@ void CopyTest::compareOpensTheChosenHulls_data() {
     QTest::addColumn<bool>("opens");
     QTest::newRow("one") << QList<int>{4} << false;
     QTest::newRow("two") << QList<int>{4, 9} << true;
+    // Chosen from below: the columns still stand in the table's order.
+    QTest::newRow("two, the lower first") << QList<int>{9, 4} << true;
     QTest::newRow("eight") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << true;
     QTest::newRow("nine") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << false;
 }
@@ -145,8 +148,12 @@ void CopyTest::compareOpensTheChosenHulls() {
     QVERIFY(compare->isVisible());
     QCOMPARE(compare->windowTitle(), QStringLiteral("Compare"));
     QCOMPARE(compare->table()->columnCount(), rows.size());
-    QCOMPARE(compare->table()->horizontalHeaderItem(0)->text(),
-             QStringLiteral("HULL %1").arg(rows[0] + 1));
+    QList<int> inTableOrder = rows;
+    std::sort(inTableOrder.begin(), inTableOrder.end());
+    for (int column = 0; column < inTableOrder.size(); ++column) {
+        QCOMPARE(compare->table()->horizontalHeaderItem(column)->text(),
+                 QStringLiteral("HULL %1").arg(inTableOrder[column] + 1));
+    }
 }
 
 void CopyTest::compareWindowCopiesItsTable() {
@@ -166,9 +173,10 @@ void CopyTest::compareWindowCopiesItsTable() {
     QTest::keyClick(compare->table(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied != nullptr);
-    QVERIFY2(copied->text().startsWith(
-                 QStringLiteral("\tHULL 2\tHULL 5\nName\tHULL 2\tHULL 5\nHull\t2\t5\n"
-                                "Mass\t\u25bc 6002\t\u25b2 6005\n")),
+    QVERIFY2(copied->text().startsWith(QStringLiteral(
+                 "\tHULL 2\tHULL 5\tMarks\nName\tHULL 2\tHULL 5\t\n"
+                 "Hull\t2\t5\t\n"
+                 "Mass\t6002\t6005\t\u25b2 highest: HULL 5; \u25bc lowest: HULL 2\n")),
              qPrintable(copied->text()));
     QVERIFY(copied->hasHtml());
 }

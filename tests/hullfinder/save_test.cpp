@@ -16,9 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +117,7 @@ private slots:
     void rowsOnShowReadBack_data();
     void rowsOnShowReadBack();
     void workbookCellsKeepTheirKinds();
+    void webPageHoldsTheRowsOnShow();
     void failureSaysSoAndWritesNothing();
     void dialogSavesTheNameChosen_data();
     void dialogSavesTheNameChosen();
@@ -145,6 +148,8 @@ void SaveTest::formatOfAName_data() {
                                                            << "/a/hulls.v2.tsv";
     QTest::newRow("the last extension counts") << "/a/h.xlsx.csv" << workbook << "CSV"
                                                << "/a/h.xlsx.csv";
+    QTest::newRow("a web page") << "/a/Hulls.HTML" << csv << "Web page"
+                                << "/a/Hulls.HTML";
     QTest::newRow("unknown filter: the workbook") << "/a/hulls"
                                                   << "All files (*)"
                                                   << "Workbook"
@@ -342,6 +347,41 @@ void SaveTest::workbookCellsKeepTheirKinds() {
     QCOMPARE(readback::CellAt(sheet, 1, 1).kind, QStringLiteral("text"));
     QCOMPARE(readback::CellAt(sheet, 1, 2).kind, QStringLiteral("number"));
     QCOMPARE(readback::CellAt(sheet, 1, 2).value.toDouble(), 6105.0);
+}
+
+// Every match of the pattern's first group in the text, in order.
+QStringList Matches(const QString& text, const QString& pattern) {
+    QStringList found;
+    QRegularExpressionMatchIterator matches = QRegularExpression(pattern).globalMatch(text);
+    while (matches.hasNext()) {
+        found << matches.next().captured(1);
+    }
+    return found;
+}
+
+void SaveTest::webPageHoldsTheRowsOnShow() {
+    const auto window = FewRowsAndColumns(game_.folder());
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rows.html"));
+    QVERIFY(window->saveRowsTo(path, FormatNamed(QStringLiteral("Web page"))));
+    QCOMPARE(window->notice()->text(), QStringLiteral("Saved 7 hulls to %1 (Web page).").arg(path));
+    const QString page = QString::fromUtf8(Contents(path));
+    // The columns on show, the sorted one said so; the rows and their cards
+    // in the order on show.
+    QCOMPARE(Matches(page, QStringLiteral("<th scope=\"col\"[^>]*>([^<]*)</th>")),
+             QStringList({"Hull", "Name", "Mass", "Beams"}));
+    QCOMPARE(Matches(page, QStringLiteral("<th ([^>]*aria-sort[^>]*)>")),
+             QStringList{QStringLiteral("scope=\"col\" data-kind=\"number\" "
+                                        "aria-sort=\"descending\"")});
+    QCOMPARE(Matches(page, QStringLiteral("aria-sort=\"descending\">([^<]*)<")),
+             QStringList{QStringLiteral("Mass")});
+    const QStringList shown = {"105", "104", "103", "102", "101", "100", "10"};
+    QCOMPARE(Matches(page, QStringLiteral("<tr data-card=\"hull-(\\d+)\"")), shown);
+    QCOMPARE(Matches(page, QStringLiteral("<figure class=\"card\" id=\"hull-(\\d+)\"")), shown);
+    QCOMPARE(Matches(page, QStringLiteral("<td class=\"number\">(6\\d\\d\\d)</td>")),
+             QStringList({"6105", "6104", "6103", "6102", "6101", "6100", "6010"}));
+    QVERIFY(page.contains(QStringLiteral("<h1>Hulls of %1</h1>")
+                              .arg(QFileInfo(QString::fromStdString(game_.folder())).fileName())));
 }
 
 void SaveTest::failureSaysSoAndWritesNothing() {

@@ -7,6 +7,7 @@
 #include "shipcard/workbook.h"
 #include "shipcard/workbook_check.h"
 
+#include "folder_argument_rows.h"
 #include "game_folder.h"
 
 #include <QDir>
@@ -135,6 +136,8 @@ class CommandTest : public QObject {
 private slots:
     void options_data();
     void options();
+    void folderArgumentsAsEveryProgramReadsThem_data();
+    void folderArgumentsAsEveryProgramReadsThem();
     void tableOfTheGivenFolder_data();
     void tableOfTheGivenFolder();
     void workbook();
@@ -209,6 +212,55 @@ void CommandTest::options() {
              outcome.output.c_str());
     QCOMPARE(outcome.output.empty(), outputStart.isEmpty());
     QCOMPARE(QString::fromStdString(outcome.errors), errors);
+}
+
+void CommandTest::folderArgumentsAsEveryProgramReadsThem_data() {
+    AddFolderArgumentRows();
+}
+
+// The rows of the command line every program reads, through Hulltable: its
+// help, its version, its usage line under the problem, and for a run the
+// folder named (or the program's own, asked for only then).
+void CommandTest::folderArgumentsAsEveryProgramReadsThem() {
+    QFETCH(QStringList, arguments);
+    QFETCH(FolderAsked, asked);
+    QFETCH(QString, folder);
+    QFETCH(QString, problem);
+    const QString usage = QStringLiteral("Usage: Hulltable [--tsv | --xlsx] [GAMEFOLDER]\n");
+    const fixture::GameFolder empty; // no game files: a run ends at the first read
+    bool ownFolderAsked = false;
+    const hulltable::Outcome outcome = Run(arguments, [&] {
+        ownFolderAsked = true;
+        return empty.folder();
+    });
+    const QString output = QString::fromStdString(outcome.output);
+    const QString errors = QString::fromStdString(outcome.errors);
+    switch (asked) {
+    case FolderAsked::Help:
+        QCOMPARE(outcome.status, 0);
+        QVERIFY2(output.startsWith(usage), qPrintable(output));
+        break;
+    case FolderAsked::Version:
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(output, QStringLiteral("Hulltable 7.3\n"));
+        break;
+    case FolderAsked::Usage:
+        QCOMPARE(outcome.status, 2);
+        QCOMPARE(errors, "Hulltable: " + problem + "\n" + usage);
+        break;
+    case FolderAsked::Run:
+        // The folder named is looked for from the working folder.
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(ownFolderAsked, folder.isNull());
+        QVERIFY2(errors.contains(folder.isNull()
+                                     ? QString::fromStdString(empty.pathOf("TRUEHULL.DAT"))
+                                     : QDir::current().absoluteFilePath(folder)),
+                 qPrintable(errors));
+        break;
+    }
+    if (asked != FolderAsked::Help && asked != FolderAsked::Version) {
+        QCOMPARE(output, QString());
+    }
 }
 
 void CommandTest::tableOfTheGivenFolder_data() {
@@ -292,6 +344,8 @@ void CommandTest::workbookFaults_data() {
     QTest::newRow("a sheet fewer than asked")
         << "none" << 3 << "its part xl/worksheets/sheet3.xml is missing";
     QTest::newRow("nothing") << "empty" << 2 << "it has no end of its zip directory";
+    QTest::newRow("an end record's mark alone")
+        << "mark alone" << 2 << "it has no end of its zip directory";
 }
 
 void CommandTest::workbookFaults() {
@@ -315,6 +369,8 @@ void CommandTest::workbookFaults() {
         bytes[30 + le16(26) + le16(28) + 5] ^= 0x55;
     } else if (change == QLatin1String("empty")) {
         bytes.clear();
+    } else if (change == QLatin1String("mark alone")) {
+        bytes = "PK\x05\x06";
     }
 
     QCOMPARE(QString::fromStdString(shipcard::WorkbookFault(bytes, sheets)), fault);

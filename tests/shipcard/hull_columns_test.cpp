@@ -99,7 +99,7 @@ void HullColumnsTest::describedColumns_data() {
         << false << Cell::Number(140);
     QTest::newRow("cost per cargo room: 90 / 40, two decimals")
         << ColumnId::CostPerCargo << "Cost per cargo room (Cost / Cargo)" << "Cost/cargo" << true
-        << false << Cell{QStringLiteral("2.25"), true, 2.25};
+        << false << Cell{QStringLiteral("2.25"), true, 2.25, {}};
     QTest::newRow("beams") << ColumnId::Beams << "Beams" << "Beams" << true << false << Cell::Number(4);
     QTest::newRow("tubes") << ColumnId::Tubes << "Tubes" << "Tubes" << true << false << Cell::Number(3);
     QTest::newRow("bays") << ColumnId::Bays << "Bays" << "Bays" << true << false << Cell::Number(0);
