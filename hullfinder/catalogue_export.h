@@ -20,7 +20,8 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
                                     const std::string& pictureDir);
 
 // The page of every hull of a catalogue, in hull order, with the columns
-// Hullfinder's table opens with (Hull first), sorted by hull number. `date` may be empty: no date line.
+// Hullfinder's table opens with (Hull first), sorted by hull number. `date` may be empty: no date
+// line.
 CataloguePage WholeCataloguePage(const Catalogue& catalogue, const std::string& pictureDir,
                                  const QString& gameFolderName, const QString& date);
 

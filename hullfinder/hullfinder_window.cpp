@@ -21,10 +21,11 @@
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/keys_overview.h"
+#include "hullfinder/kept_text_delegate.h"
 #include "hullfinder/race_choice.h"
-#include "hullfinder/search_query.h"
 #include "hullfinder/save_formats.h"
 #include "hullfinder/saved_file.h"
+#include "hullfinder/search_query.h"
 #include "hullfinder/short_header.h"
 #include "hullfinder/sort_choice.h"
 #include "shipcard/card_clipboard.h"
@@ -176,6 +177,7 @@ void HullfinderWindow::buildControls() {
     connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             &HullfinderWindow::showHeadingMenu);
     table_->setModel(proxy_);
+    KeptTextDelegate::PaintCellsOf(table_);
     // Tab leaves the table for the next control; the arrows move inside it.
     table_->setTabKeyNavigation(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -283,8 +285,12 @@ void HullfinderWindow::buildControls() {
     layout->addWidget(notice_);
     layout->addLayout(body, 1);
 
+    // The table last, as the player's way back from the search field is
+    // Shift+Tab.
     setTabOrder(search_, searchProblem_);
-    setTabOrder(searchProblem_, cloakOnly_);
+    setTabOrder(searchProblem_, races_->list());
+    setTabOrder(races_->list(), races_->match());
+    setTabOrder(races_->match(), cloakOnly_);
     setTabOrder(cloakOnly_, techUpTo_);
     setTabOrder(techUpTo_, compare_);
     setTabOrder(compare_, columns_);
@@ -294,8 +300,6 @@ void HullfinderWindow::buildControls() {
     setTabOrder(sortChoice_->secondColumn(), sortChoice_->secondOrder());
     setTabOrder(sortChoice_->secondOrder(), clearFilters_);
     setTabOrder(clearFilters_, table_);
-    setTabOrder(table_, races_->list());
-    setTabOrder(races_->list(), races_->match());
 
     connect(search_, &QLineEdit::textChanged, this, &HullfinderWindow::applyFilter);
     connect(races_, &RaceChoice::changed, this, &HullfinderWindow::applyFilter);
@@ -361,11 +365,12 @@ void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
 void HullfinderWindow::restoreRows(int current, const std::vector<int>& selected) {
     const auto shownRowOf = [this](int hull) {
         const int row = model_->rowOfHull(hull);
-        return row < 0 ? QModelIndex() : proxy_->mapFromSource(model_->index(row, 0));
+        return row < 0 ? QModelIndex()
+                       : proxy_->mapFromSource(model_->index(row, firstShownSection()));
     };
     QModelIndex currentRow = shownRowOf(current);
     if (!currentRow.isValid() && proxy_->rowCount() > 0) {
-        currentRow = proxy_->index(0, 0);
+        currentRow = proxy_->index(0, firstShownSection());
     }
     QItemSelectionModel* selection = table_->selectionModel();
     if (currentRow.isValid()) {
@@ -428,9 +433,12 @@ void HullfinderWindow::applyFilter() {
     proxy_->setFilter(filterShown());
     showSearchProblems();
     if (proxy_->rowCount() > 0 && (before == 0 || currentHull() != before)) {
-        table_->setCurrentIndex(proxy_->index(0, 0));
+        table_->setCurrentIndex(proxy_->index(0, firstShownSection()));
     }
-    showCurrentCard();
+    // A filter that keeps the current hull keeps its card as it is.
+    if (currentHull() != cardShown_) {
+        showCurrentCard();
+    }
     showCount();
 }
 
@@ -769,10 +777,26 @@ void HullfinderWindow::setColumnShown(ColumnId column, bool shown) {
         return;
     }
     table_->setColumnHidden(section, !shown);
+    // The keys move from the current cell: it stays in a column on show.
+    const QModelIndex current = table_->currentIndex();
+    if (current.isValid() && table_->isColumnHidden(current.column())) {
+        table_->selectionModel()->setCurrentIndex(
+            current.sibling(current.row(), firstShownSection()), QItemSelectionModel::NoUpdate);
+    }
     // What a column frees or takes, the long texts share.
     if (columnsFitted_) {
         fitColumns(table_->viewport()->width());
     }
+}
+
+int HullfinderWindow::firstShownSection() const {
+    QHeaderView* header = table_->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        if (!header->isSectionHidden(header->logicalIndex(visual))) {
+            return header->logicalIndex(visual);
+        }
+    }
+    return 0;
 }
 
 void HullfinderWindow::showKeysOverview() {
@@ -822,6 +846,7 @@ void HullfinderWindow::showCount() {
 
 void HullfinderWindow::showCurrentCard() {
     const int hull = currentHull();
+    cardShown_ = hull;
     const int row = model_->rowOfHull(hull);
     pictureFailure_->hide();
     pictureFailure_->clear();

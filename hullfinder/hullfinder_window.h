@@ -145,12 +145,15 @@ private:
     void showNotice(const QString& text);
     void showEmptyNotice();
     void fillColumnsMenu();
+    // The first column on show, where a row's current cell goes.
+    int firstShownSection() const;
     void showHeadingMenu(const QPoint& at);
 
     std::string gameFolder_;
     std::string dataDir_;
     std::string bitmapDir_;
     PictureShelf pictures_; // the table's and the comparison's
+    int cardShown_ = -1;    // the hull of the card on show, 0 for none
     gamedata::RaceNameList raceNames_{};
 
     HullListModel* model_ = nullptr;

@@ -58,7 +58,9 @@ void KeyboardTest::tabWalksTheControlsInOrder() {
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QVERIFY(window->compareButton()->isEnabled());
     window->search()->setFocus();
-    const QList<QWidget*> order = {window->cloakOnly(),
+    const QList<QWidget*> order = {window->races()->list(),
+                                   window->races()->match(),
+                                   window->cloakOnly(),
                                    window->techUpTo(),
                                    window->compareButton(),
                                    window->columnsButton(),
@@ -66,15 +68,13 @@ void KeyboardTest::tabWalksTheControlsInOrder() {
                                    window->sortChoice()->firstOrder(),
                                    window->sortChoice()->secondColumn(),
                                    window->table(),
-                                   window->races()->list(),
-                                   window->races()->match(),
                                    window->search()};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), window->races()->match());
+    QCOMPARE(QApplication::focusWidget(), window->table());
 }
 
 void KeyboardTest::everyControlHasAName() {

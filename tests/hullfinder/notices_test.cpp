@@ -304,6 +304,12 @@ void NoticesTest::columnsMenuByKeyboard() {
     QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
     QTRY_VERIFY(window->table()->isColumnHidden(SectionOf(ColumnId::Hull)));
     QVERIFY(!menu->isVisible());
+    // The current cell was in the hidden column; the keys still move from
+    // it.
+    window->table()->setFocus();
+    QTest::keyClick(window->table(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(window->chosenCount()->text(), QStringLiteral("2 chosen"));
+    QVERIFY(!window->table()->isColumnHidden(window->table()->currentIndex().column()));
 }
 
 QTEST_MAIN(NoticesTest)
