@@ -8,8 +8,11 @@
 #include "shipcard/game_picture.h"
 #include "shipcard/png_writer.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <thread>
 
 namespace hullfinder {
 
@@ -63,6 +66,13 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
     std::map<std::int16_t, PictureOnPage> pictures;
     std::vector<HullOnPage> hulls;
     hulls.reserve(cards.size());
+    // The cards are painted here, where the widgets live, and deflated into
+    // PNG meanwhile on as many threads as the machine runs at once, a few
+    // cards in hand at most: deflating took two thirds of the page's time
+    // (docs/benchmarks.md).
+    const std::size_t inHand = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::future<QByteArray>> cardPngs;
+    cardPngs.reserve(cards.size());
     for (const shipcard::CardContent& card : cards) {
         auto found = pictures.find(card.picture);
         if (found == pictures.end()) {
@@ -70,8 +80,22 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
         }
         const PictureOnPage& picture = found->second;
         const QImage painted = painter.paint(card, picture.picture);
-        hulls.push_back({card, shipcard::PngBytes(painted), painted.size(), picture.thumbnailPng,
-                         picture.thumbnailSize, picture.failure});
+        if (cardPngs.size() >= inHand) {
+            cardPngs[cardPngs.size() - inHand].wait();
+        }
+        cardPngs.push_back(
+            // On a thread of its own; here, when no thread can be had.
+            std::async(std::launch::async | std::launch::deferred,
+                       [painted] { return shipcard::PngBytes(painted); }));
+        hulls.push_back({card,
+                         {},
+                         painted.size(),
+                         picture.thumbnailPng,
+                         picture.thumbnailSize,
+                         picture.failure});
+    }
+    for (std::size_t i = 0; i < hulls.size(); ++i) {
+        hulls[i].cardPng = cardPngs[i].get();
     }
     return hulls;
 }

@@ -126,7 +126,12 @@
     };
 
     const showAddressed = () => {
-        const id = decodeURIComponent(location.hash.slice(1));
+        let id = location.hash.slice(1);
+        try {
+            id = decodeURIComponent(id);
+        } catch {
+            // Not an address this page made: left as it is, it names no card.
+        }
         if (cards.has(id)) {
             show(id);
             bringIntoView(id);

@@ -45,7 +45,7 @@ std::vector<KeyHelp> WindowKeys() {
          QStringLiteral("copy the rows on show, as sorted and filtered, for a spreadsheet")},
         {QStringLiteral("Ctrl+S"),
          QStringLiteral("save the rows on show, as sorted and filtered, with the columns on "
-                        "show, as a workbook, CSV or TSV")},
+                        "show, as a workbook, CSV, TSV or a web page")},
         {QStringLiteral("F5"),
          QStringLiteral("read the game files again (Hullfinder also does so by itself when "
                         "they change)")},

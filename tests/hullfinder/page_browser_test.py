@@ -230,6 +230,13 @@ def check_scripted(driver, page):
           "names descending: %s" % hulls_on_show(driver)[:3])
     check(aria_sort(driver)[1] == "descending" and aria_sort(driver)[2] is None,
           "aria-sort moved to Name")
+    # By the mouse: tech level n % 10 + 1, equal levels in hull order
+    # either way round.
+    heading_button(driver, "Tech").click()
+    check(hulls_on_show(driver)[:3] == [10, 20, 30], "tech ascending: %s" % hulls_on_show(driver)[:3])
+    heading_button(driver, "Tech").click()
+    check(hulls_on_show(driver)[:3] == [9, 19, 29], "tech descending: %s" % hulls_on_show(driver)[:3])
+    check(aria_sort(driver)[6] == "descending", "aria-sort on Tech")
     sort_from_keyboard(driver, "Hull", Keys.ENTER)
     check(hulls_on_show(driver)[:3] == [1, 2, 3], "back in hull order")
 
