@@ -22,7 +22,7 @@ const std::string kHelp =
     kUsage + "       Hullfinder --html [--no-date] [GAMEFOLDER] > hulls.html\n" +
     "Finds, sorts, filters and compares every hull of the game, with its ship card beside.\n"
     "The game's files are read from GAMEFOLDER, or from the program's own folder when\n"
-    "none is given; nothing is written anywhere.\n"
+    "none is given; nothing is written anywhere but the file Ctrl+S saves.\n"
     "\n"
     "  --html     write every hull as one web page on standard output, without a\n"
     "             window: the cards, and the table to sort and search; never to\n"
