@@ -30,7 +30,15 @@ PictureOnPage ReadPicture(const std::string& pictureDir, std::int16_t number) {
     try {
         read.picture = shipcard::LoadPicture(gamedata::PicturePath(pictureDir, number));
     } catch (const gamedata::GameDataError& error) {
-        read.failure = formkit::ReportText(error.what());
+        // The picture by its path in the game folder: the page tells no one
+        // where the player keeps it, and stays the same wherever it lies.
+        std::string message = error.what();
+        const std::string gameFolder =
+            std::filesystem::path(pictureDir).parent_path().parent_path().string() + "/";
+        if (message.starts_with(gameFolder)) {
+            message.erase(0, gameFolder.size());
+        }
+        read.failure = formkit::ReportText(message);
         return read;
     }
     // As small as the table's pictures beside the names.

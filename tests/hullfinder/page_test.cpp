@@ -248,6 +248,25 @@ private slots:
                  outcome.errors.c_str());
     }
 
+    void pictureNotShownNamedInTheGameFolder() {
+        const fixture::GameFolder game;
+        game.writeStandardGame();
+        game.write("BMP/KAV201.BMP", fixture::TextBytes("not a picture"));
+        game.remove("BMP/KAV202.BMP");
+        const hullfinder::PageOutcome outcome = hullfinder::RunPageCommand(
+            {"--html", game.folder()}, [] { return std::string(); }, false, {});
+        QCOMPARE(outcome.status, 0);
+        const QString page = QString::fromUtf8(outcome.output);
+        QCOMPARE(Matches(page, QStringLiteral("<p class=\"failure\">(.*?)</p>")),
+                 QStringList({"No picture on this card: BMP/KAV201.BMP: is not a BMP picture, or "
+                              "a damaged one",
+                              "No picture on this card: BMP/KAV202.BMP: file not found"}));
+        QVERIFY(!page.contains(QString::fromStdString(game.folder())));
+        // Their rows have no small picture; the next row has its own.
+        QVERIFY(page.contains(QStringLiteral("title=\"HULL 1\" data-sort=\"hull 1\"><a ")));
+        QVERIFY(page.contains(QStringLiteral("title=\"HULL 3\" data-sort=\"hull 3\"><img ")));
+    }
+
     void theGamesPageSameBytesAgain() {
         const fixture::GameFolder game;
         fixture::WriteTrickyMarkupGame(game.dataDir());
