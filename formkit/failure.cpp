@@ -63,6 +63,10 @@ void Fail(const QString& message) {
     QCoreApplication::exit(kFailureStatus);
 }
 
+void ReportAndGoOn(const QString& message) {
+    Reporter()(QCoreApplication::applicationName(), message);
+}
+
 void Fail(const std::exception& error) {
     Fail(ReportText(gStartWording ? gStartWording(error) : error.what()));
 }

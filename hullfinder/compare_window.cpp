@@ -1,6 +1,7 @@
 #include "hullfinder/compare_window.h"
 
 #include "formkit/contrast.h"
+#include "formkit/failure.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -61,13 +62,16 @@ CompareWindow::CompareWindow(PictureLoader loadPicture, QWidget* parent)
     onlyDiffering_ = new QCheckBox(QStringLiteral("Only rows that &differ"), this);
     onlyDiffering_->setObjectName(QStringLiteral("onlyDiffering"));
     onlyDiffering_->setAccessibleName(QStringLiteral("Only rows that differ"));
-    connect(onlyDiffering_, &QCheckBox::toggled, this, &CompareWindow::showDifferingRows);
+    // Hullfinder outlives a failure in any of its handlers (formkit/failure.h).
+    connect(onlyDiffering_, &QCheckBox::toggled, this,
+            [this] { formkit::RunKeepingOn([this] { showDifferingRows(); }); });
     auto* below = new QHBoxLayout;
     below->addWidget(legend_, 1);
     below->addWidget(onlyDiffering_);
     layout->addLayout(below);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &CompareWindow::copyToClipboard);
+    connect(copy, &QShortcut::activated, this,
+            [this] { formkit::RunKeepingOn([this] { copyToClipboard(); }); });
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }

@@ -20,8 +20,8 @@
 #include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
-#include "hullfinder/keys_overview.h"
 #include "hullfinder/kept_text_delegate.h"
+#include "hullfinder/keys_overview.h"
 #include "hullfinder/race_choice.h"
 #include "hullfinder/save_formats.h"
 #include "hullfinder/saved_file.h"
@@ -86,7 +86,7 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
         this);
     proxy_ = new HullFilterProxy(model_, this);
     watcher_ = new GameFolderWatcher(this);
-    connect(watcher_, &GameFolderWatcher::changed, this, &HullfinderWindow::reload);
+    on(watcher_, &GameFolderWatcher::changed, &HullfinderWindow::reload);
     buildControls();
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -166,7 +166,7 @@ void HullfinderWindow::buildControls() {
     columnsMenu_ = new QMenu(columns_);
     columnsMenu_->setObjectName(QStringLiteral("columnsMenu"));
     columns_->setMenu(columnsMenu_);
-    connect(columnsMenu_, &QMenu::aboutToShow, this, &HullfinderWindow::fillColumnsMenu);
+    on(columnsMenu_, &QMenu::aboutToShow, &HullfinderWindow::fillColumnsMenu);
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("hulls"));
@@ -174,8 +174,8 @@ void HullfinderWindow::buildControls() {
     header_ = new ShortHeader(table_);
     table_->setHorizontalHeader(header_);
     table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
-            &HullfinderWindow::showHeadingMenu);
+    on(table_->horizontalHeader(), &QWidget::customContextMenuRequested,
+       &HullfinderWindow::showHeadingMenu);
     table_->setModel(proxy_);
     KeptTextDelegate::PaintCellsOf(table_);
     // Tab leaves the table for the next control; the arrows move inside it.
@@ -231,7 +231,7 @@ void HullfinderWindow::buildControls() {
     clearFilters_->setObjectName(QStringLiteral("clearFilters"));
     clearFilters_->setAccessibleName(QStringLiteral("Clear every filter"));
     clearFilters_->setToolTip(QLatin1String(kClearFiltersKey));
-    connect(clearFilters_, &QPushButton::clicked, this, &HullfinderWindow::clearFilters);
+    on(clearFilters_, &QPushButton::clicked, &HullfinderWindow::clearFilters);
     auto* empty = new QHBoxLayout;
     empty->addWidget(emptyNotice_, 1);
     empty->addWidget(clearFilters_);
@@ -301,26 +301,26 @@ void HullfinderWindow::buildControls() {
     setTabOrder(sortChoice_->secondOrder(), clearFilters_);
     setTabOrder(clearFilters_, table_);
 
-    connect(search_, &QLineEdit::textChanged, this, &HullfinderWindow::applyFilter);
-    connect(races_, &RaceChoice::changed, this, &HullfinderWindow::applyFilter);
-    connect(header_, &QHeaderView::sortIndicatorChanged, this, &HullfinderWindow::showSortKeys);
-    connect(header_, &ShortHeader::secondKeyClicked, this,
-            [this](int section) { sortBy(WithSecondKey(proxy_->sortKeys(), section)); });
-    connect(sortChoice_, &SortChoice::chosen, this, &HullfinderWindow::sortBy);
-    connect(cloakOnly_, &QCheckBox::toggled, this, &HullfinderWindow::applyFilter);
-    connect(techUpTo_, &QSpinBox::valueChanged, this, &HullfinderWindow::applyFilter);
-    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &HullfinderWindow::showCurrentCard);
-    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &HullfinderWindow::enableCompare);
-    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &HullfinderWindow::showCount);
-    connect(compare_, &QPushButton::clicked, this, &HullfinderWindow::compareSelected);
+    on(search_, &QLineEdit::textChanged, &HullfinderWindow::applyFilter);
+    on(races_, &RaceChoice::changed, &HullfinderWindow::applyFilter);
+    on(header_, &QHeaderView::sortIndicatorChanged, &HullfinderWindow::showSortKeys);
+    on(header_, &ShortHeader::secondKeyClicked,
+       [this](int section) { sortBy(WithSecondKey(proxy_->sortKeys(), section)); });
+    on(sortChoice_, &SortChoice::chosen, &HullfinderWindow::sortBy);
+    on(cloakOnly_, &QCheckBox::toggled, &HullfinderWindow::applyFilter);
+    on(techUpTo_, &QSpinBox::valueChanged, &HullfinderWindow::applyFilter);
+    on(table_->selectionModel(), &QItemSelectionModel::currentRowChanged,
+       &HullfinderWindow::showCurrentCard);
+    on(table_->selectionModel(), &QItemSelectionModel::selectionChanged,
+       &HullfinderWindow::enableCompare);
+    on(table_->selectionModel(), &QItemSelectionModel::selectionChanged,
+       &HullfinderWindow::showCount);
+    on(compare_, &QPushButton::clicked, &HullfinderWindow::compareSelected);
     addShortcuts();
-    connect(proxy_, &QAbstractItemModel::rowsInserted, this, &HullfinderWindow::showCount);
-    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &HullfinderWindow::showCount);
-    connect(proxy_, &QAbstractItemModel::modelReset, this, &HullfinderWindow::showCount);
-    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &HullfinderWindow::showCount);
+    on(proxy_, &QAbstractItemModel::rowsInserted, &HullfinderWindow::showCount);
+    on(proxy_, &QAbstractItemModel::rowsRemoved, &HullfinderWindow::showCount);
+    on(proxy_, &QAbstractItemModel::modelReset, &HullfinderWindow::showCount);
+    on(proxy_, &QAbstractItemModel::layoutChanged, &HullfinderWindow::showCount);
 }
 
 void HullfinderWindow::load() {
@@ -496,12 +496,12 @@ void HullfinderWindow::showSortKeys() {
 }
 
 void HullfinderWindow::addShortcuts() {
-    const auto add = [this](const QList<QKeySequence>& keys, QWidget* on,
+    const auto add = [this](const QList<QKeySequence>& keys, QWidget* owner,
                             Qt::ShortcutContext context, auto handler) {
-        auto* shortcut = new QShortcut(on);
+        auto* shortcut = new QShortcut(owner);
         shortcut->setKeys(keys);
         shortcut->setContext(context);
-        connect(shortcut, &QShortcut::activated, this, handler);
+        on(shortcut, &QShortcut::activated, handler);
     };
     add({QKeySequence(Qt::CTRL | Qt::Key_F)}, this, Qt::WindowShortcut, [this] {
         search_->setFocus(Qt::ShortcutFocusReason);
@@ -659,7 +659,7 @@ void HullfinderWindow::saveRowsOnShow() {
                         }
                     }
                 });
-        connect(saveDialog_, &QFileDialog::fileSelected, this, [this](const QString& path) {
+        on(saveDialog_, &QFileDialog::fileSelected, [this](const QString& path) {
             const SaveChoice choice = ChooseSave(path, saveDialog_->selectedNameFilter());
             saveRowsTo(choice.path, choice.format);
         });
@@ -742,16 +742,15 @@ void HullfinderWindow::fillColumnsMenu() {
         action->setChecked(!table_->isColumnHidden(SectionOf(column)));
         // The rows are known by their names: that column stays.
         action->setEnabled(column != ColumnId::Name);
-        connect(action, &QAction::toggled, this,
-                [this, column](bool shown) { setColumnShown(column, shown); });
+        on(action, &QAction::toggled,
+           [this, column](bool shown) { setColumnShown(column, shown); });
     }
     columnsMenu_->addSeparator();
-    connect(columnsMenu_->addAction(QStringLiteral("Show every column")), &QAction::triggered, this,
-            [this] {
-                for (const ColumnId column : TableColumns()) {
-                    setColumnShown(column, true);
-                }
-            });
+    on(columnsMenu_->addAction(QStringLiteral("Show every column")), &QAction::triggered, [this] {
+        for (const ColumnId column : TableColumns()) {
+            setColumnShown(column, true);
+        }
+    });
 }
 
 void HullfinderWindow::showHeadingMenu(const QPoint& at) {
@@ -762,7 +761,7 @@ void HullfinderWindow::showHeadingMenu(const QPoint& at) {
         QAction* first = columnsMenu_->actions().value(0);
         auto* hide =
             new QAction(QStringLiteral("Hide \u201c%1\u201d").arg(Heading(column)), columnsMenu_);
-        connect(hide, &QAction::triggered, this, [this, column] { setColumnShown(column, false); });
+        on(hide, &QAction::triggered, [this, column] { setColumnShown(column, false); });
         columnsMenu_->insertAction(first, hide);
         columnsMenu_->insertSeparator(first);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formkit/failure.h"
 #include "hullfinder/hull_catalogue.h"
 #include "hullfinder/hull_columns.h"
 #include "hullfinder/hull_filter.h"
@@ -8,7 +9,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 
 class QCheckBox;
 class QComboBox;
@@ -130,6 +133,29 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Connects `signal` of `sender` to `handler` (a slot of the window, or a
+    // function taking the signal's arguments or none), run through
+    // formkit::RunKeepingOn: the window outlives a failure in any of its
+    // handlers, reported where it happens or else by the failure reporter.
+    template <typename Sender, typename Signal, typename Handler>
+    void on(Sender* sender, Signal signal, Handler handler) {
+        connect(sender, signal, this, [this, handler](const auto&... arguments) {
+            formkit::RunKeepingOn([&] {
+                if constexpr (std::is_member_function_pointer_v<Handler> &&
+                              std::is_invocable_v<Handler, HullfinderWindow*,
+                                                  decltype(arguments)...>) {
+                    std::invoke(handler, this, arguments...);
+                } else if constexpr (std::is_member_function_pointer_v<Handler>) {
+                    std::invoke(handler, this);
+                } else if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)...>) {
+                    handler(arguments...);
+                } else {
+                    handler();
+                }
+            });
+        });
+    }
+
     void buildControls();
     void applyFilter();
     void showSearchProblems();
