@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hullfinder/hull_columns.h"
+#include "hullfinder/picture_shelf.h"
 #include "shipcard/card_content.h"
 
 #include <QAbstractTableModel>
@@ -25,10 +26,6 @@ public:
 
     // The height of the pictures beside the names, in pixels.
     static constexpr int kThumbnailHeight = 20;
-
-    // Loads a hull's full picture by its picture number; an empty pixmap when
-    // it cannot (the table shows no picture then).
-    using PictureLoader = std::function<QPixmap(std::int16_t picture)>;
 
     explicit HullListModel(PictureLoader loadPicture, QObject* parent = nullptr);
 
