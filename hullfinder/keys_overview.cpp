@@ -36,6 +36,15 @@ std::vector<KeyHelp> WindowKeys() {
          QStringLiteral("choose several hulls; the count beside the filters says how many")},
         {QStringLiteral("Ctrl+Return, Ctrl+Enter"),
          QStringLiteral("compare the chosen hulls, two to eight")},
+        {QStringLiteral("Alt+R"),
+         QStringLiteral("to the races: the arrows move, Space checks or clears a race")},
+        {QStringLiteral("Alt+B"),
+         QStringLiteral("built by any of the races checked, or by all of them")},
+        {QStringLiteral("Alt+S"),
+         QStringLiteral("Sort by: the column, then Tab to its order (Down, Up)")},
+        {QStringLiteral("Alt+Y"),
+         QStringLiteral("then by: the second sort key, which orders the rows the first leaves "
+                        "tied; Shift+click on a heading does the same")},
         {QStringLiteral("Alt+O"),
          QStringLiteral("the Columns menu: hide or show a column (a right click on a "
                         "heading opens it too)")},
@@ -67,11 +76,26 @@ QString KeysOverviewHtml() {
                                   "<title>Hullfinder keys</title></head><body>"
                                   "<h1>Hullfinder keys</h1>");
     html += KeysTable(QStringLiteral("The table's window"), WindowKeys());
-    html += QStringLiteral("<p>Clicking a column's heading sorts by it; clicking again reverses "
-                           "the order.</p>");
-    html += QStringLiteral("<h2>Search</h2>"
-                           "<p>The search keeps the hulls whose name or special note holds "
-                           "what is typed, without regard to letter case or accents.</p>");
+    html += QStringLiteral(
+        "<p>Clicking a column's heading sorts by it; clicking again reverses the order. "
+        "Shift+click on another heading sorts the rows it leaves tied by that column too "
+        "(marked \u00b2 on its heading); again reverses that order.</p>");
+    html += QStringLiteral(
+        "<h2>Search</h2>"
+        "<p>The search keeps the hulls that match every part typed, in any order, without "
+        "regard to letter case or accents:</p><ul>"
+        "<li>a word: the name or the special note holds it (<code>scout</code>); "
+        "\"several words\" in double quotes: held as one;</li>"
+        "<li>a column, a comparison and a number: <code>cargo&gt;=200</code>, "
+        "<code>beams&lt;=4</code>, <code>mass&lt;500</code>, <code>cost&gt;100</code>, "
+        "<code>tech=5</code>; blanks around the comparison are allowed;</li>"
+        "<li>a range: <code>tech 3-6</code> or <code>tech=3-6</code>, both ends "
+        "included;</li>"
+        "<li>a number alone: that hull number (<code>34</code>, <code>20-29</code>).</li>"
+        "</ul><p>A column is named by its heading or its short heading (<code>dur</code>, "
+        "<code>Trit.</code>, <code>ore</code>, <code>cost/cargo</code>, <code>races</code>); "
+        "<code>builders=1</code> keeps the hulls one race builds. A part that cannot be read "
+        "marks the field, and the line beneath it says what was not understood.</p>");
     html += QStringLiteral("<h2>Columns</h2>"
                            "<p>Alt+O, or a right click on a heading, hides and shows columns; "
                            "the Name column always stays. The choice lasts until Hullfinder "
