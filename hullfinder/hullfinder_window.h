@@ -1,11 +1,11 @@
 #pragma once
 
 #include "formkit/failure.h"
-#include "hullfinder/hull_catalogue.h"
 #include "hullfinder/hull_columns.h"
 #include "hullfinder/hull_filter.h"
 #include "hullfinder/picture_shelf.h"
 #include "shipcard/card_area.h"
+#include "shipcard/hull_cards.h"
 
 #include <QWidget>
 
@@ -162,7 +162,7 @@ private:
     void showSortKeys();
     void showCurrentCard();
     void fitColumns(int available);
-    void showCatalogue(Catalogue catalogue, bool first);
+    void showHullCards(shipcard::HullCards hullCards, bool first);
     void restoreRows(int current, const std::vector<int>& selected);
     void addShortcuts();
     void enableCompare();
