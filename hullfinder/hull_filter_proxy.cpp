@@ -19,6 +19,15 @@ void HullFilterProxy::setFilter(const HullFilter& filter) {
     invalidateRowsFilter();
 }
 
+QVariant HullFilterProxy::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleDescriptionRole &&
+        section == sortColumn()) {
+        return sortOrder() == Qt::AscendingOrder ? QStringLiteral("sorted ascending")
+                                                 : QStringLiteral("sorted descending");
+    }
+    return QSortFilterProxyModel::headerData(section, orientation, role);
+}
+
 bool HullFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
     return Keeps(filter_, hulls_->cardAt(sourceRow));
 }

@@ -19,6 +19,11 @@ public:
     void setFilter(const HullFilter& filter);
     const HullFilter& filter() const { return filter_; }
 
+    // The headings as the hulls' model gives them; for screen readers the
+    // sorted column's description says so ("sorted ascending").
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 

@@ -4,6 +4,7 @@
 #include "formkit/form_layout.h"
 #include "formkit/icons.h"
 #include "formkit/look.h"
+#include "formkit/readable_label.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/game_files.h"
 #include "gamedata/hull_record.h"
@@ -16,6 +17,7 @@
 #include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
+#include "hullfinder/hull_table_view.h"
 #include "hullfinder/short_header.h"
 #include "shipcard/card_clipboard.h"
 #include "shipcard/cell_table.h"
@@ -37,6 +39,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,6 +76,11 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
     proxy_ = new HullFilterProxy(model_, this);
     watcher_ = new GameFolderWatcher(this);
     connect(watcher_, &GameFolderWatcher::changed, this, &HullfinderWindow::reload);
+    countSettles_ = new QTimer(this);
+    countSettles_->setSingleShot(true);
+    // Past a typist's pause between keys, soon enough to follow the keys.
+    countSettles_->setInterval(600);
+    connect(countSettles_, &QTimer::timeout, this, &HullfinderWindow::tellCount);
     buildControls();
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -122,9 +130,17 @@ void HullfinderWindow::buildControls() {
     techUpTo_->setAccessibleName(QStringLiteral("Tech level up to"));
     techLabel->setBuddy(techUpTo_);
 
-    count_ = new QLabel(this);
+    count_ =
+        new formkit::ReadableLabel(QStringLiteral("Hulls on show"), QAccessible::StaticText, this);
     count_->setObjectName(QStringLiteral("count"));
-    count_->setAccessibleName(QStringLiteral("Hulls on show"));
+
+    // Not drawn (the count stands beside the filters); a notification for
+    // screen readers of the count once it settles.
+    countNotice_ = new formkit::ReadableLabel(QStringLiteral("Hulls on show"),
+                                              QAccessible::Notification, this);
+    countNotice_->setObjectName(QStringLiteral("countNotice"));
+    countNotice_->setFixedSize(0, 0);
+    countNotice_->hide();
 
     compare_ = new QPushButton(QStringLiteral("&Compare"), this);
     compare_->setObjectName(QStringLiteral("compare"));
@@ -133,7 +149,7 @@ void HullfinderWindow::buildControls() {
         QStringLiteral("Select two to eight hulls, then compare them (Ctrl+Return)"));
     compare_->setEnabled(false);
 
-    table_ = new QTableView(this);
+    table_ = new HullTableView(this);
     table_->setObjectName(QStringLiteral("hulls"));
     table_->setAccessibleName(QStringLiteral("Hulls"));
     table_->setHorizontalHeader(new ShortHeader(table_));
@@ -172,11 +188,10 @@ void HullfinderWindow::buildControls() {
     filters->addStretch(1);
     filters->addWidget(compare_);
 
-    pictureFailure_ = new QLabel(this);
+    pictureFailure_ = new formkit::ReadableLabel(QStringLiteral("Picture not shown"),
+                                                 QAccessible::StaticText, this);
     pictureFailure_->setObjectName(QStringLiteral("pictureFailure"));
-    pictureFailure_->setAccessibleName(QStringLiteral("Picture not shown"));
     pictureFailure_->setWordWrap(true);
-    pictureFailure_->setTextFormat(Qt::PlainText);
     pictureFailure_->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                              Qt::TextSelectableByKeyboard);
     pictureFailure_->setFixedWidth(cardArea_->width());
@@ -191,11 +206,11 @@ void HullfinderWindow::buildControls() {
     body->addWidget(table_, 1);
     body->addLayout(cardColumn);
 
-    failureBar_ = new QLabel(this);
+    // A notification: screen readers speak it, whole, as it comes up.
+    failureBar_ = new formkit::ReadableLabel(QStringLiteral("Reload failed"),
+                                             QAccessible::Notification, this);
     failureBar_->setObjectName(QStringLiteral("failureBar"));
-    failureBar_->setAccessibleName(QStringLiteral("Reload failed"));
     failureBar_->setWordWrap(true);
-    failureBar_->setTextFormat(Qt::PlainText);
     failureBar_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     failureBar_->setFrameShape(QFrame::StyledPanel);
     failureBar_->setMargin(6);
@@ -275,6 +290,9 @@ void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
     }
     restoreRows(currentHullBefore, selectedBefore);
     showCount();
+    if (first) {
+        countTold_ = count_->text(); // the window tells it as it opens
+    }
     showCurrentCard();
 }
 
@@ -311,15 +329,13 @@ void HullfinderWindow::reload() {
     try {
         showCatalogue(ReadCatalogue(dataDir_), false);
         failureBar_->hide();
-        failureBar_->clear();
+        failureBar_->setReadableText(QString());
     } catch (const gamedata::GameDataError& error) {
-        failureBar_->setText(QStringLiteral("The game files could not be read again; the table "
-                                            "shows them as they were. ") +
-                             formkit::ReportText(error.what()));
+        failureBar_->setReadableText(
+            QStringLiteral("The game files could not be read again; the table "
+                           "shows them as they were. ") +
+            formkit::ReportText(error.what()));
         failureBar_->show();
-        // A screen reader tells of the bar as it comes up.
-        QAccessibleEvent alert(failureBar_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
     }
 }
 
@@ -339,8 +355,17 @@ int HullfinderWindow::currentHull() const {
 
 void HullfinderWindow::applyFilter() {
     proxy_->setFilter(filterShown());
-    if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
-        table_->setCurrentIndex(proxy_->index(0, 0));
+    // The card's hull stays marked in the table: when the filter hid the
+    // current row the view moved the current index on without selecting it.
+    // The focus stays in the filter.
+    QModelIndex current = table_->currentIndex();
+    if (!current.isValid() && proxy_->rowCount() > 0) {
+        current = proxy_->index(0, 0);
+    }
+    QItemSelectionModel* selection = table_->selectionModel();
+    if (current.isValid() && !selection->isRowSelected(current.row(), current.parent())) {
+        selection->setCurrentIndex(current,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     showCurrentCard();
     showCount();
@@ -457,15 +482,29 @@ void HullfinderWindow::fitColumns(int available) {
 }
 
 void HullfinderWindow::showCount() {
-    count_->setText(
+    count_->setReadableText(
         QStringLiteral("%1 of %2 hulls").arg(proxy_->rowCount()).arg(model_->rowCount()));
+    countSettles_->start();
+}
+
+void HullfinderWindow::tellCount() {
+    // Screen readers speak a notification as it comes up: the count, once
+    // the typing has stopped and only when it changed.
+    const QString count = count_->text();
+    if (count == countTold_) {
+        return;
+    }
+    countTold_ = count;
+    countNotice_->setReadableText(count);
+    countNotice_->hide();
+    countNotice_->show();
 }
 
 void HullfinderWindow::showCurrentCard() {
     const int hull = currentHull();
     const int row = model_->rowOfHull(hull);
     pictureFailure_->hide();
-    pictureFailure_->clear();
+    pictureFailure_->setReadableText(QString());
     if (row < 0) {
         cardArea_->showEmpty(raceNames_);
         return;
@@ -474,8 +513,8 @@ void HullfinderWindow::showCurrentCard() {
     if (!failure.empty()) {
         // The card stands without its picture, and says why beneath; the
         // table stays usable, so this ends nothing.
-        pictureFailure_->setText(QStringLiteral("No picture on this card: ") +
-                                 formkit::ReportText(failure));
+        pictureFailure_->setReadableText(QStringLiteral("No picture on this card: ") +
+                                         formkit::ReportText(failure));
         pictureFailure_->show();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formkit/readable_label.h"
 #include "hullfinder/hull_catalogue.h"
 #include "hullfinder/hull_filter.h"
 #include "shipcard/card_area.h"
@@ -15,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class QTimer;
 
 namespace hullfinder {
 
@@ -92,6 +94,7 @@ private:
     void enableCompare();
     QPixmap pictureOf(std::int16_t picture) const;
     void showCount();
+    void tellCount();
 
     std::string gameFolder_;
     std::string dataDir_;
@@ -101,13 +104,16 @@ private:
     HullListModel* model_ = nullptr;
     HullFilterProxy* proxy_ = nullptr;
     GameFolderWatcher* watcher_ = nullptr;
-    QLabel* failureBar_ = nullptr;
-    QLabel* pictureFailure_ = nullptr;
+    formkit::ReadableLabel* failureBar_ = nullptr;
+    formkit::ReadableLabel* pictureFailure_ = nullptr;
     QLineEdit* search_ = nullptr;
     QComboBox* race_ = nullptr;
     QCheckBox* cloakOnly_ = nullptr;
     QSpinBox* techUpTo_ = nullptr;
-    QLabel* count_ = nullptr;
+    formkit::ReadableLabel* count_ = nullptr;
+    QTimer* countSettles_ = nullptr; // the count told once changes settle
+    formkit::ReadableLabel* countNotice_ = nullptr;
+    QString countTold_;
     QPushButton* compare_ = nullptr;
     QTableView* table_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
