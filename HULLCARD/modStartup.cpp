@@ -4,14 +4,13 @@
 #include "formkit/main_window.h"
 #include "formkit/program_start.h"
 #include "gamedata/paths.h"
-#include "shipcard/start_wording.h"
 
 namespace hullcard {
 
 std::unique_ptr<frmHullcard> ShowMainWindow(const std::string& programFolder,
                                             const std::string& commandLine) {
-    return formkit::ShowLoadedWindow<frmHullcard>(shipcard::WordAtStart, &frmHullcard::Form_Load,
-                                                  programFolder, commandLine);
+    return formkit::ShowLoadedWindow<frmHullcard>(
+        gamedata::FailurePlace::ProgramFolder, &frmHullcard::Form_Load, programFolder, commandLine);
 }
 
 formkit::ProgramStart HullcardStart(const std::string& commandLine,

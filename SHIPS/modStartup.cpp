@@ -4,7 +4,6 @@
 #include "formkit/program_start.h"
 #include "gamedata/file_bytes.h"
 #include "gamedata/paths.h"
-#include "shipcard/start_wording.h"
 
 namespace ships {
 
@@ -14,8 +13,8 @@ bool HasFirstPicture(const std::string& programFolder) {
 }
 
 std::unique_ptr<frmShipsList> ShowMainWindow(const std::string& programFolder) {
-    return formkit::ShowLoadedWindow<frmShipsList>(shipcard::WordAtStart, &frmShipsList::Form_Load,
-                                                   programFolder);
+    return formkit::ShowLoadedWindow<frmShipsList>(gamedata::FailurePlace::ProgramFolder,
+                                                   &frmShipsList::Form_Load, programFolder);
 }
 
 formkit::ProgramStart ShipsStart(std::function<std::string()> programFolderOf) {

@@ -1,7 +1,9 @@
-# The workbook library Hulltable writes with, libxlsxwriter, found through
-# pkg-config as the target PkgConfig::XLSXWRITER. When it or anything it needs
-# is missing, configuring stops with a message naming it and the Debian
-# package that brings it, instead of the linker's "cannot find -lz" later:
+# The workbook library Hulltable and Hullfinder write with, libxlsxwriter,
+# found through pkg-config as the target PkgConfig::XLSXWRITER, and zlib,
+# which the workbook's check links itself to read the parts back, as
+# PkgConfig::WORKBOOK_ZLIB. When either or anything they need is missing,
+# configuring stops with a message naming it and the Debian package that
+# brings it, instead of the linker's "cannot find -lz" later:
 # Debian's xlsxwriter.pc asks for zlib with a bare -lz in its Libs (no
 # Requires), and libxlsxwriter-dev does not bring zlib1g-dev.
 include_guard(GLOBAL)
@@ -10,19 +12,19 @@ set(workbook_help "scripts/install-packages installs every package the build nee
 
 find_package(PkgConfig QUIET)
 if(NOT PKG_CONFIG_FOUND)
-    message(FATAL_ERROR "pkg-config is not installed, and the build finds Hulltable's workbook "
+    message(FATAL_ERROR "pkg-config is not installed, and the build finds the workbook "
         "library (libxlsxwriter) and zlib through it: install the package pkg-config "
         "(${workbook_help}).")
 endif()
 
 pkg_check_modules(XLSXWRITER QUIET IMPORTED_TARGET xlsxwriter)
 if(NOT XLSXWRITER_FOUND)
-    message(FATAL_ERROR "libxlsxwriter, the library Hulltable writes its workbooks with, is not "
-        "installed (pkg-config finds no xlsxwriter): install the package libxlsxwriter-dev "
-        "(${workbook_help}).")
+    message(FATAL_ERROR "libxlsxwriter, the library Hulltable and Hullfinder write "
+        "workbooks with, is not installed (pkg-config finds no xlsxwriter): install the "
+        "package libxlsxwriter-dev (${workbook_help}).")
 endif()
 
-pkg_check_modules(WORKBOOK_ZLIB QUIET zlib)
+pkg_check_modules(WORKBOOK_ZLIB QUIET IMPORTED_TARGET zlib)
 if(NOT WORKBOOK_ZLIB_FOUND)
     message(FATAL_ERROR "zlib, which libxlsxwriter needs to pack its workbooks, is not "
         "installed for building (pkg-config finds no zlib): install the package zlib1g-dev "

@@ -13,7 +13,7 @@ namespace formkit {
 namespace {
 
 bool gFailed = false;
-StartWording gStartWording = nullptr; // set while the program starts
+StartWording gStartWording; // set while the program starts
 
 FailureReporter& Reporter() {
     static FailureReporter reporter = ReportToUser;
@@ -63,12 +63,16 @@ void Fail(const QString& message) {
     QCoreApplication::exit(kFailureStatus);
 }
 
+void ReportAndGoOn(const QString& message) {
+    Reporter()(QCoreApplication::applicationName(), message);
+}
+
 void Fail(const std::exception& error) {
-    Fail(ReportText(gStartWording != nullptr ? gStartWording(error) : error.what()));
+    Fail(ReportText(gStartWording ? gStartWording(error) : error.what()));
 }
 
 StartPhase::StartPhase(StartWording wording) {
-    gStartWording = wording;
+    gStartWording = std::move(wording);
 }
 
 StartPhase::~StartPhase() {

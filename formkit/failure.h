@@ -5,6 +5,12 @@
 // line on standard error) and the program's event loop ends with status 1.
 // Handlers run through RunHandler, so no exception ever crosses Qt's event
 // loop or a signal emission.
+//
+// A window that stays useful after a failure (Hullfinder's: its table stays
+// on show when a reload or a picture fails, and it reports those where they
+// happen) runs its handlers through RunKeepingOn instead: a failure that
+// reaches it is reported the same way, and the program goes on. No exception
+// crosses Qt's event loop there either.
 
 #include <QString>
 
@@ -50,7 +56,7 @@ void Fail(const QString& message);
 // How a failure caught while the program starts is worded, for a program
 // whose errors have a remedy that fits a start only (a file missing at start
 // means a program started in the wrong folder).
-using StartWording = std::string (*)(const std::exception& error);
+using StartWording = std::function<std::string(const std::exception& error)>;
 
 // The same for an exception caught in a handler: its message, or while a
 // StartPhase lives, its StartWording.
@@ -71,6 +77,23 @@ bool HasFailed();
 
 // Forgets an earlier failure (for tests that run several windows).
 void ClearFailure();
+
+// Reports a failure that the program outlives, as Fail does, without ending
+// the program or marking it failed.
+void ReportAndGoOn(const QString& message);
+
+// Runs an event handler of a window that outlives failures: a failure inside
+// it is reported (ReportAndGoOn), and the program goes on.
+template <typename Handler> void RunKeepingOn(Handler&& handler) noexcept {
+    if (HasFailed()) {
+        return;
+    }
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ReportAndGoOn(ReportText(error.what()));
+    }
+}
 
 // Runs an event handler; a failure inside it is reported and ends the
 // program. After a failure no further handler runs.

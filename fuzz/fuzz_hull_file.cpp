@@ -35,6 +35,7 @@ void ReadHull(std::int16_t hullNumber, std::size_t fileSize) {
         const gamedata::HullRecord record = gamedata::LoadHull(fuzz::ScratchDataDir(), hullNumber);
         Check(fits);
         Check(record.Name.size() == gamedata::kHullNameWidth);
+        Check(record.Name.find(u'\0') == std::u16string::npos); // a NUL reads as a blank
     } catch (const gamedata::GameDataError&) {
         Check(!fits); // a record that is there in full must read
     }

@@ -42,6 +42,7 @@ void ReadName(int race, int kind, std::size_t fileSize) {
         Check(end <= fileSize);
         Check(name.size() <= kWidth[kind]);
         Check(name.empty() || (name.front() != u' ' && name.back() != u' '));
+        Check(name.find(u'\0') == std::u16string::npos); // a NUL reads as a blank
     } catch (const gamedata::GameDataError&) {
         Check(inRange && end > fileSize); // only a name cut short is an error
     }

@@ -77,27 +77,14 @@ public:
             throw TooShort(offset, count, what);
         }
         std::vector<std::byte> bytes(count);
-        std::size_t done = 0;
-        while (done < count) {
-            const ssize_t got =
-                ::pread(fd_, bytes.data() + done, count - done,
-                        static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got < 0) {
-                throw GameDataError(ErrorKind::Unreadable, path_,
-                                    "cannot be read: " + ErrnoText(errno));
-            }
-            if (got == 0) {
-                // The file ends before its size said: it shrank while it was
-                // read, or it is one of the files (those of /sys) whose size
-                // is a page whatever they hold.
-                throw TooShort(offset, count, what,
-                               done > 0 ? static_cast<std::uint64_t>(offset) + done
-                                        : ReadableUpTo(offset));
-            }
-            done += static_cast<std::size_t>(got);
+        const std::size_t done = ReadInto(bytes, offset);
+        if (done < count) {
+            // The file ends before its size said: it shrank while it was
+            // read, or it is one of the files (those of /sys) whose size is
+            // a page whatever they hold.
+            throw TooShort(offset, count, what,
+                           done > 0 ? static_cast<std::uint64_t>(offset) + done
+                                    : ReadableUpTo(offset));
         }
         return bytes;
     }
@@ -106,10 +93,19 @@ public:
     // at most `limit` bytes are ever taken at once.
     std::vector<std::byte> ReadUntilEnd(std::int64_t limit) {
         std::vector<std::byte> bytes(static_cast<std::size_t>(std::max<std::int64_t>(limit, 0)));
+        bytes.resize(ReadInto(bytes, 0));
+        return bytes;
+    }
+
+private:
+    // Fills `bytes` from `offset` on, until they are full or the file ends;
+    // returns how many were read. A failed read is a GameDataError.
+    std::size_t ReadInto(std::vector<std::byte>& bytes, std::int64_t offset) {
         std::size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t got =
-                ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+                ::pread(fd_, bytes.data() + done, bytes.size() - done,
+                        static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
             if (got < 0 && errno == EINTR) {
                 continue;
             }
@@ -122,11 +118,9 @@ public:
             }
             done += static_cast<std::size_t>(got);
         }
-        bytes.resize(done);
-        return bytes;
+        return done;
     }
 
-private:
     // Unsigned and capped, so no offset or count can overflow the sum.
     static std::uint64_t Needs(std::int64_t offset, std::size_t count) {
         const auto start = static_cast<std::uint64_t>(std::max<std::int64_t>(offset, 0));

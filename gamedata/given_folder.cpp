@@ -1,7 +1,6 @@
 #include "gamedata/given_folder.h"
 
 #include "gamedata/name_case.h"
-#include "gamedata/start_advice.h"
 
 #include <filesystem>
 #include <system_error>
@@ -25,13 +24,6 @@ std::string GivenGameFolder(const std::string& argument) {
         throw GameDataError(ErrorKind::Unreadable, folder, "is not a folder");
     }
     return folder;
-}
-
-GameDataError InGivenFolder(const GameDataError& error) {
-    if (!IsMissingDataFile(error)) {
-        return error;
-    }
-    return error.WithAdvice("the folder given is not a game folder");
 }
 
 } // namespace gamedata

@@ -33,20 +33,49 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
     return widths;
 }
 
-ColumnWidths FitWidths(const ColumnWidths& natural, int available) {
+int WholeNamesWidth(const std::vector<shipcard::CardContent>& cards,
+                    const ColumnMeasures& measures) {
+    int widest = 0;
+    for (const shipcard::CardContent& card : cards) {
+        const QString name = CellText(card, ColumnId::Name);
+        if (name.size() <= kWholeNameLength) {
+            widest = std::max(widest, measures.cellText(name));
+        }
+    }
+    return widest + measures.picture + measures.padding;
+}
+
+ColumnWidths FitWidths(const ColumnWidths& natural, int available, const ColumnChoice& choice) {
     const std::vector<ColumnId>& columns = TableColumns();
+    const std::size_t count = std::min(columns.size(), natural.size());
+    const auto shown = [&choice](ColumnId column) {
+        return std::find(choice.hidden.begin(), choice.hidden.end(), column) == choice.hidden.end();
+    };
     int figures = 0;
-    for (std::size_t section = 0; section < columns.size() && section < natural.size(); ++section) {
-        if (!IsLongText(columns[section])) {
+    int others = 0; // the long texts on show beside Name
+    int nameNatural = 0;
+    for (std::size_t section = 0; section < count; ++section) {
+        const ColumnId column = columns[section];
+        if (column == ColumnId::Name) {
+            nameNatural = natural[section];
+        } else if (!shown(column)) {
+            continue;
+        } else if (!IsLongText(column)) {
             figures += natural[section];
+        } else {
+            ++others;
         }
     }
     const int shared = available > 0 ? available - figures : kUnknownWidthShare;
+    const int leastName =
+        std::min({choice.leastName, nameNatural, shared - others * kNarrowestText});
+    const int nameShare = std::max(shared * 2 / (2 + others), leastName);
+    const int otherShare = others > 0 ? (shared - nameShare) / others : 0;
     ColumnWidths widths = natural;
-    for (std::size_t section = 0; section < columns.size() && section < widths.size(); ++section) {
+    for (std::size_t section = 0; section < count; ++section) {
         const ColumnId column = columns[section];
-        if (IsLongText(column)) {
-            const int share = column == ColumnId::Name ? shared / 2 : shared / 4;
+        if (IsLongText(column) && shown(column)) {
+            const int share = column == ColumnId::Name ? nameShare : otherShare;
             int& width = widths[section];
             width = std::clamp(share, kNarrowestText, std::max(width, kNarrowestText));
         }

@@ -36,14 +36,33 @@ bool IsLongText(ColumnId column);
 ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
                            const ColumnMeasures& measures);
 
+// However narrow the table, the Name column shows names of up to this many
+// characters whole, while another long text can give way.
+inline constexpr qsizetype kWholeNameLength = 20;
+
+// The width of the Name column that shows every name of up to
+// kWholeNameLength characters whole (blanks trimmed), beside its picture.
+int WholeNamesWidth(const std::vector<shipcard::CardContent>& cards,
+                    const ColumnMeasures& measures);
+
+// What the player chose of the table: the columns hidden, and the Name
+// column's least width (WholeNamesWidth; 0 for none).
+struct ColumnChoice {
+    std::vector<ColumnId> hidden;
+    int leastName = 0;
+};
+
 // The widths drawn in a table `available` pixels wide (0 while that is not
-// known): every figure at its natural width; the long texts share what the
-// figures leave, 2 : 1 : 1 for name, special note and builders, each at most
-// its natural width and at least kNarrowestText (their whole text is in the
-// cells' tool tips). While the width is not known they share
-// kUnknownWidthShare.
+// known): every figure at its natural width; the long texts on show share
+// what the figures on show leave, 2 : 1 : 1 for name, special note and
+// builders, each at most its natural width and at least kNarrowestText
+// (their whole text is in the cells' tool tips). Name takes at least
+// `leastName` (never more than its natural width): the other long texts
+// give way for it down to kNarrowestText, and only then does Name shrink
+// too. While the width is not known they share kUnknownWidthShare. A
+// hidden column keeps its natural width for when it is shown again.
 inline constexpr int kNarrowestText = 48;
 inline constexpr int kUnknownWidthShare = 240;
-ColumnWidths FitWidths(const ColumnWidths& natural, int available);
+ColumnWidths FitWidths(const ColumnWidths& natural, int available, const ColumnChoice& choice = {});
 
 } // namespace hullfinder

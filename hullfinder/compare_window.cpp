@@ -1,11 +1,15 @@
 #include "hullfinder/compare_window.h"
 
 #include "formkit/contrast.h"
+#include "formkit/failure.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
@@ -15,14 +19,6 @@
 namespace hullfinder {
 
 namespace {
-
-// The height of the hulls' pictures above their columns.
-constexpr int kPictureHeight = 64;
-
-// Colours of the marks, told apart by their signs and weight as well: these
-// on a light table, lighter shades of them on a dark one.
-const QColor kHighestColour(0, 110, 0);
-const QColor kLowestColour(170, 0, 0);
 
 QString MarkName(Mark mark) {
     switch (mark) {
@@ -39,7 +35,9 @@ QString MarkName(Mark mark) {
 } // namespace
 
 QColor MarkColour(Mark mark, const QColor& background) {
-    return formkit::ReadableOn(mark == Mark::Highest ? kHighestColour : kLowestColour, background);
+    // Told apart by their signs and weight as well: these on a light table,
+    // lighter shades of them on a dark one.
+    return formkit::ReadableOn(QColor(MarkColourName(mark)), background);
 }
 
 CompareWindow::CompareWindow(PictureLoader loadPicture, QWidget* parent)
@@ -54,8 +52,26 @@ CompareWindow::CompareWindow(PictureLoader loadPicture, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(table_);
+    legend_ = new QLabel(
+        QStringLiteral("\u25b2 the highest of a row, \u25bc the lowest (every hull that has "
+                       "it); highest and lowest, not best and worst."),
+        this);
+    legend_->setObjectName(QStringLiteral("legend"));
+    legend_->setAccessibleName(QStringLiteral("Marks"));
+    legend_->setWordWrap(true);
+    onlyDiffering_ = new QCheckBox(QStringLiteral("Only rows that &differ"), this);
+    onlyDiffering_->setObjectName(QStringLiteral("onlyDiffering"));
+    onlyDiffering_->setAccessibleName(QStringLiteral("Only rows that differ"));
+    // Hullfinder outlives a failure in any of its handlers (formkit/failure.h).
+    connect(onlyDiffering_, &QCheckBox::toggled, this,
+            [this] { formkit::RunKeepingOn([this] { showDifferingRows(); }); });
+    auto* below = new QHBoxLayout;
+    below->addWidget(legend_, 1);
+    below->addWidget(onlyDiffering_);
+    layout->addLayout(below);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &CompareWindow::copyToClipboard);
+    connect(copy, &QShortcut::activated, this,
+            [this] { formkit::RunKeepingOn([this] { copyToClipboard(); }); });
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
@@ -116,10 +132,22 @@ void CompareWindow::showComparison(const Comparison& comparison) {
     }
     table_->resizeRowsToContents();
     table_->setRowHeight(0, kPictureHeight + 8);
-    if (table_->rowCount() > 0 && columns > 0) {
-        table_->setCurrentCell(1, 0);
-    }
+    showDifferingRows();
     fitToTable();
+}
+
+void CompareWindow::showDifferingRows() {
+    const bool only = onlyDiffering_->isChecked();
+    for (std::size_t r = 0; r < comparison_.rows.size(); ++r) {
+        table_->setRowHidden(static_cast<int>(r) + 1, only && !Differs(comparison_.rows[r]));
+    }
+    // The first row on show below the pictures is current.
+    for (int row = 1; row < table_->rowCount(); ++row) {
+        if (!table_->isRowHidden(row) && table_->columnCount() > 0) {
+            table_->setCurrentCell(row, 0);
+            break;
+        }
+    }
 }
 
 void CompareWindow::fitToTable() {
@@ -132,6 +160,9 @@ void CompareWindow::fitToTable() {
     for (int row = 0; row < table_->rowCount(); ++row) {
         height += table_->rowHeight(row);
     }
+    // The legend and the switch beneath.
+    height += layout()->spacing() +
+              std::max(legend_->sizeHint().height(), onlyDiffering_->sizeHint().height());
     const QMargins margins = layout()->contentsMargins();
     const QSize wanted(width + margins.left() + margins.right() + 4,
                        height + margins.top() + margins.bottom() + 4);
@@ -142,7 +173,8 @@ void CompareWindow::fitToTable() {
 
 void CompareWindow::copyToClipboard() const {
     QGuiApplication::clipboard()->setMimeData(
-        shipcard::TableClipboardData(ComparisonTable(comparison_)).release());
+        shipcard::TableClipboardData(ComparisonTable(comparison_, onlyDiffering_->isChecked()))
+            .release());
 }
 
 } // namespace hullfinder

@@ -35,11 +35,12 @@ void MarkExtremes(ComparedRow& row, const std::vector<std::optional<double>>& va
 const std::vector<shipcard::ColumnId>& ComparedColumns() {
     using shipcard::ColumnId;
     static const std::vector<ColumnId> kColumns = {
-        ColumnId::Name,     ColumnId::Hull,     ColumnId::Mass,      ColumnId::Cargo,
-        ColumnId::Fuel,     ColumnId::Engines,  ColumnId::Tech,      ColumnId::Crew,
-        ColumnId::Cost,     ColumnId::Duranium, ColumnId::Tritanium, ColumnId::Molybdenum,
-        ColumnId::Beams,    ColumnId::Tubes,    ColumnId::Bays,      ColumnId::BeamLine,
-        ColumnId::TorpLine, ColumnId::Cloak,    ColumnId::Special,   ColumnId::Builders,
+        ColumnId::Name,     ColumnId::Hull,         ColumnId::Mass,         ColumnId::Cargo,
+        ColumnId::Fuel,     ColumnId::Engines,      ColumnId::Tech,         ColumnId::Crew,
+        ColumnId::Cost,     ColumnId::Duranium,     ColumnId::Tritanium,    ColumnId::Molybdenum,
+        ColumnId::TotalOre, ColumnId::CostPerCargo, ColumnId::Beams,        ColumnId::Tubes,
+        ColumnId::Bays,     ColumnId::BeamLine,     ColumnId::TorpLine,     ColumnId::Cloak,
+        ColumnId::Special,  ColumnId::Builders,     ColumnId::BuilderCount,
     };
     return kColumns;
 }
@@ -63,7 +64,10 @@ Comparison Compare(const std::vector<shipcard::CardContent>& cards) {
                         id};
         std::vector<std::optional<double>> values;
         for (const shipcard::CardContent& card : cards) {
-            row.cells.push_back({shipcard::HullCell(id, card).text, Mark::None});
+            const shipcard::Cell cell = shipcard::HullCell(id, card);
+            row.cells.push_back(
+                {cell.text, Mark::None,
+                 cell.isNumber ? std::optional<double>(cell.number) : std::nullopt});
             values.push_back(shipcard::SortNumber(id, card));
         }
         if (row.isFigure) {
@@ -86,17 +90,69 @@ QString MarkedText(const ComparedCell& cell) {
     return cell.text;
 }
 
-shipcard::CellTable ComparisonTable(const Comparison& comparison) {
+QString MarkColourName(Mark mark) {
+    switch (mark) {
+    case Mark::Highest:
+        return QStringLiteral("#006e00");
+    case Mark::Lowest:
+        return QStringLiteral("#aa0000");
+    case Mark::None:
+        break;
+    }
+    return {};
+}
+
+bool Differs(const ComparedRow& row) {
+    return std::any_of(row.cells.begin(), row.cells.end(), [&row](const ComparedCell& cell) {
+        return cell.text != row.cells.front().text;
+    });
+}
+
+QString MarksText(const ComparedRow& row, const std::vector<QString>& names) {
+    QStringList highest;
+    QStringList lowest;
+    for (std::size_t i = 0; i < row.cells.size() && i < names.size(); ++i) {
+        if (row.cells[i].mark == Mark::Highest) {
+            highest << names[i];
+        } else if (row.cells[i].mark == Mark::Lowest) {
+            lowest << names[i];
+        }
+    }
+    QStringList parts;
+    if (!highest.isEmpty()) {
+        parts << QStringLiteral("\u25b2 highest: ") + highest.join(QStringLiteral(", "));
+    }
+    if (!lowest.isEmpty()) {
+        parts << QStringLiteral("\u25bc lowest: ") + lowest.join(QStringLiteral(", "));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+shipcard::CellTable ComparisonTable(const Comparison& comparison, bool onlyDiffering) {
     shipcard::CellTable table;
     table.headings << QString();
     for (const QString& name : comparison.names) {
         table.headings << name;
     }
+    table.headings << QStringLiteral("Marks");
     for (const ComparedRow& row : comparison.rows) {
-        shipcard::CellRow cells{shipcard::Cell::Text(row.heading)};
-        for (const ComparedCell& cell : row.cells) {
-            cells.push_back(shipcard::Cell::Text(MarkedText(cell)));
+        if (onlyDiffering && !Differs(row)) {
+            continue;
         }
+        shipcard::CellRow cells{shipcard::Cell::Text(row.heading)};
+        for (const ComparedCell& compared : row.cells) {
+            // The number as the column writes it ("0.25" for two decimals).
+            shipcard::Cell cell = shipcard::Cell::Text(compared.text);
+            if (compared.number) {
+                cell.isNumber = true;
+                cell.number = *compared.number;
+            }
+            if (compared.mark != Mark::None) {
+                cell.style = {true, MarkColourName(compared.mark)};
+            }
+            cells.push_back(std::move(cell));
+        }
+        cells.push_back(shipcard::Cell::Text(MarksText(row, comparison.names)));
         table.rows.push_back(std::move(cells));
     }
     return table;

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace hullfinder {
@@ -22,9 +23,14 @@ enum class Mark {
     Lowest,  // the row's lowest value
 };
 
+// The colours of the marks on a light table, as "#rrggbb": dark green for
+// the highest, dark red for the lowest.
+QString MarkColourName(Mark mark);
+
 struct ComparedCell {
     QString text;
     Mark mark = Mark::None;
+    std::optional<double> number; // the cell's number, in a column of numbers
 
     bool operator==(const ComparedCell&) const = default;
 };
@@ -46,8 +52,8 @@ struct Comparison {
 };
 
 // The rows of a comparison, one per column: Name, Hull, the ten figures of
-// the card, Beams, Tubes, Bays, the two weapons lines, Cloak, Special,
-// Builders.
+// the card, Total ore, Cost per cargo room, Beams, Tubes, Bays, the two
+// weapons lines, Cloak, Special, Builders, Races.
 const std::vector<shipcard::ColumnId>& ComparedColumns();
 
 // The comparison of the cards in the order given. Figures, the number
@@ -59,9 +65,19 @@ Comparison Compare(const std::vector<shipcard::CardContent>& cards);
 // value after "▲ " when highest, "▼ " when lowest.
 QString MarkedText(const ComparedCell& cell);
 
+// True when the row's hulls do not all show the same.
+bool Differs(const ComparedRow& row);
+
+// The marks of a row in words, for a text that has no type or colour:
+// "▲ highest: A, C; ▼ lowest: B", by the hulls' names; empty for a row
+// without marks.
+QString MarksText(const ComparedRow& row, const std::vector<QString>& names);
+
 // The comparison as a table for the clipboard: a heading row with the hull
-// names, then a row per line of the comparison, its heading first; every
-// cell text as on screen, the marks before the values.
-shipcard::CellTable ComparisonTable(const Comparison& comparison);
+// names and "Marks", then a row per line of the comparison (only those that
+// differ when `onlyDiffering`), its heading first. A number is a number
+// cell, bare; a marked one is bold and in its mark's colour (the HTML's
+// cell style), and the row's last cell says the marks in words.
+shipcard::CellTable ComparisonTable(const Comparison& comparison, bool onlyDiffering = false);
 
 } // namespace hullfinder

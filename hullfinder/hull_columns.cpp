@@ -8,13 +8,18 @@ namespace hullfinder {
 
 const std::vector<ColumnId>& TableColumns() {
     static const std::vector<ColumnId> kColumns = {
-        ColumnId::Hull,    ColumnId::Name,     ColumnId::Mass,      ColumnId::Cargo,
-        ColumnId::Fuel,    ColumnId::Engines,  ColumnId::Tech,      ColumnId::Crew,
-        ColumnId::Cost,    ColumnId::Duranium, ColumnId::Tritanium, ColumnId::Molybdenum,
-        ColumnId::Beams,   ColumnId::Tubes,    ColumnId::Bays,      ColumnId::Cloak,
-        ColumnId::Special, ColumnId::Builders,
+        ColumnId::Hull,         ColumnId::Name,         ColumnId::Mass,      ColumnId::Cargo,
+        ColumnId::Fuel,         ColumnId::Engines,      ColumnId::Tech,      ColumnId::Crew,
+        ColumnId::Cost,         ColumnId::Duranium,     ColumnId::Tritanium, ColumnId::Molybdenum,
+        ColumnId::TotalOre,     ColumnId::CostPerCargo, ColumnId::Beams,     ColumnId::Tubes,
+        ColumnId::Bays,         ColumnId::Cloak,        ColumnId::Special,   ColumnId::Builders,
+        ColumnId::BuilderCount,
     };
     return kColumns;
+}
+
+bool ShownAtFirst(ColumnId id) {
+    return id != ColumnId::TotalOre && id != ColumnId::CostPerCargo && id != ColumnId::BuilderCount;
 }
 
 ColumnId ColumnAt(int section) {

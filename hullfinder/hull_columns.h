@@ -18,8 +18,15 @@ using shipcard::ColumnId;
 
 // The table's columns, in order: Hull, Name (with a small picture of the hull
 // beside it), Mass, Cargo, Fuel, Engines, Tech, Crew, Cost, Duranium,
-// Tritanium, Molybdenum, Beams, Tubes, Bays, Cloak, Special, Builders.
+// Tritanium, Molybdenum, Total ore, Cost per cargo room, Beams, Tubes, Bays,
+// Cloak, Special, Builders, Races (how many build the hull).
 const std::vector<ColumnId>& TableColumns();
+
+// False for the columns the table opens with hidden: the figures made of
+// others (total ore, cost per cargo room, how many races build the hull),
+// for which there is no room beside the card on a 1366-pixel screen. They
+// sort, filter and copy like the others.
+bool ShownAtFirst(ColumnId id);
 
 // The column of a section of the table.
 ColumnId ColumnAt(int section);

@@ -32,4 +32,16 @@ bool HullFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourc
     return Keeps(filter_, hulls_->cardAt(sourceRow));
 }
 
+bool HullFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const QVariant leftValue = left.data(sortRole());
+    const QVariant rightValue = right.data(sortRole());
+    if (!leftValue.isValid() || !rightValue.isValid()) {
+        // Descending order puts the greater first: there a missing number is
+        // the smallest, so that it stays last.
+        const bool missingLast = sortOrder() == Qt::AscendingOrder;
+        return leftValue.isValid() ? missingLast : !rightValue.isValid() ? false : !missingLast;
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
 } // namespace hullfinder

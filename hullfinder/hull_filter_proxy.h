@@ -26,6 +26,9 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // By the sort values; a card without a number in the column (no cost per
+    // cargo room without cargo room) after every number, in either order.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     HullListModel* hulls_;

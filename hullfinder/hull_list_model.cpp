@@ -2,6 +2,8 @@
 
 #include "hullfinder/short_header.h"
 
+#include "formkit/plain_tool_tip.h"
+
 #include <algorithm>
 
 namespace hullfinder {
@@ -50,12 +52,14 @@ QVariant HullListModel::data(const QModelIndex& index, int role) const {
         }
         return CellText(card, column);
     case Qt::DisplayRole:
+        return CellText(card, column);
     case Qt::ToolTipRole:
-        // The long texts open narrower than they are: whole in their tool tips.
-        if (role == Qt::ToolTipRole && !shipcard::Describe(column).isLongText) {
+        // The long texts open narrower than they are: whole in their tool
+        // tips, as written (a name is never read as markup).
+        if (!shipcard::Describe(column).isLongText) {
             return {};
         }
-        return CellText(card, column);
+        return formkit::PlainToolTip(CellText(card, column));
     case kSortRole:
         return SortValue(card, column);
     case kHullRole:

@@ -1,12 +1,12 @@
 #include "hullfinder/hullfinder_start.h"
 
+#include "command_line/folder_arguments.h"
 #include "formkit/main_window.h"
 #include "formkit/program_start.h"
-#include "gamedata/folder_arguments.h"
 #include "gamedata/given_folder.h"
 #include "gamedata/paths.h"
+#include "hullfinder/catalogue_command.h"
 #include "hullfinder/hullfinder_window.h"
-#include "shipcard/start_wording.h"
 
 #include <cstdio>
 #include <memory>
@@ -19,11 +19,16 @@ namespace {
 const std::string kUsage = "Usage: Hullfinder [GAMEFOLDER]\n";
 
 const std::string kHelp =
-    kUsage +
+    kUsage + "       Hullfinder --html [--no-date] [GAMEFOLDER] > hulls.html\n" +
     "Finds, sorts, filters and compares every hull of the game, with its ship card beside.\n"
     "The game's files are read from GAMEFOLDER, or from the program's own folder when\n"
-    "none is given; nothing is written anywhere.\n"
+    "none is given; nothing is written anywhere but the file Ctrl+S saves.\n"
     "\n"
+    "  --html     write every hull as one web page on standard output, without a\n"
+    "             window: the cards, and the table to sort and search; never to\n"
+    "             a terminal\n"
+    "  --no-date  with --html: leave out the date, so that the same game files\n"
+    "             give the same page\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
@@ -31,8 +36,8 @@ const std::string kHelp =
 
 StartDecision DecideStart(const std::vector<std::string>& arguments,
                           const std::string& programFolder) {
-    using Asked = gamedata::FolderArguments::Asked;
-    const gamedata::FolderArguments read = gamedata::ReadFolderArguments(arguments);
+    using Asked = command_line::FolderArguments::Asked;
+    const command_line::FolderArguments read = command_line::ReadFolderArguments(arguments);
     switch (read.asked) {
     case Asked::Help:
         return {std::nullopt, false, kHelp};
@@ -49,23 +54,10 @@ StartDecision DecideStart(const std::vector<std::string>& arguments,
     return {programFolder, false, {}};
 }
 
-namespace {
-
-// A failure while the window loads from a folder named on the command line:
-// a data file missing from it says that it is not a game folder.
-std::string WordInGivenFolder(const std::exception& error) {
-    if (const auto* gameError = dynamic_cast<const gamedata::GameDataError*>(&error)) {
-        return gamedata::InGivenFolder(*gameError).what();
-    }
-    return error.what();
-}
-
-} // namespace
-
 std::unique_ptr<HullfinderWindow> ShowMainWindow(const std::string& gameFolder, bool folderGiven) {
-    return formkit::ShowLoadedWindow<HullfinderWindow>(folderGiven ? WordInGivenFolder
-                                                                   : shipcard::WordAtStart,
-                                                       &HullfinderWindow::load, gameFolder);
+    return formkit::ShowLoadedWindow<HullfinderWindow>(
+        folderGiven ? gamedata::FailurePlace::GivenFolder : gamedata::FailurePlace::ProgramFolder,
+        &HullfinderWindow::load, gameFolder);
 }
 
 formkit::ProgramStart HullfinderStart(std::vector<std::string> arguments,
@@ -89,6 +81,9 @@ formkit::ProgramStart HullfinderStart(std::vector<std::string> arguments,
 }
 
 int StartHullfinder(int argc, char** argv) {
+    if (AsksForPage({argv + (argc > 0 ? 1 : 0), argv + argc})) {
+        return StartPageCommand(argc, argv);
+    }
     return formkit::RunProgram(
         argc, argv,
         HullfinderStart({argv + (argc > 0 ? 1 : 0), argv + argc}, gamedata::ProgramFolder));

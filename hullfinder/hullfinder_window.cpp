@@ -8,16 +8,24 @@
 #include "gamedata/game_data_error.h"
 #include "gamedata/game_files.h"
 #include "gamedata/hull_record.h"
+#include "gamedata/name_case.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
+#include "hullfinder/catalogue_export.h"
 #include "hullfinder/column_widths.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
+#include "hullfinder/filters_in_force.h"
+#include "hullfinder/freed_memory.h"
 #include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/hull_table_view.h"
+#include "hullfinder/kept_text_delegate.h"
+#include "hullfinder/keys_overview.h"
+#include "hullfinder/save_formats.h"
+#include "hullfinder/saved_file.h"
 #include "hullfinder/short_header.h"
 #include "shipcard/card_clipboard.h"
 #include "shipcard/cell_table.h"
@@ -27,16 +35,22 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -56,15 +70,7 @@ constexpr QSize kOpeningSize(1366, 720);
 } // namespace
 
 QString WindowTitleOf(const std::string& gameFolder) {
-    std::filesystem::path folder(gameFolder);
-    std::string name = folder.filename().string();
-    if (name.empty()) {
-        name = folder.parent_path().filename().string();
-    }
-    if (name.empty()) {
-        name = gameFolder;
-    }
-    return QStringLiteral("Hullfinder \u2013 ") + QString::fromStdString(name);
+    return QStringLiteral("Hullfinder \u2013 ") + GameFolderName(gameFolder);
 }
 
 HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
@@ -72,10 +78,14 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
     setObjectName(QStringLiteral("Hullfinder"));
     setWindowTitle(WindowTitleOf(gameFolder_));
     setWindowIcon(formkit::HullfinderIcon());
-    model_ = new HullListModel([this](std::int16_t picture) { return pictureOf(picture); }, this);
+    model_ = new HullListModel(
+        [this](std::int16_t picture) {
+            return pictureOf(picture, HullListModel::kThumbnailHeight);
+        },
+        this);
     proxy_ = new HullFilterProxy(model_, this);
     watcher_ = new GameFolderWatcher(this);
-    connect(watcher_, &GameFolderWatcher::changed, this, &HullfinderWindow::reload);
+    on(watcher_, &GameFolderWatcher::changed, &HullfinderWindow::reload);
     countSettles_ = new QTimer(this);
     countSettles_->setSingleShot(true);
     // Past a typist's pause between keys, soon enough to follow the keys.
@@ -100,9 +110,9 @@ void HullfinderWindow::showEvent(QShowEvent* event) {
 
 // For the table and the comparison: a picture that cannot be read is left
 // out there, and named under the card when its hull is shown.
-QPixmap HullfinderWindow::pictureOf(std::int16_t picture) const {
+QPixmap HullfinderWindow::pictureOf(std::int16_t picture, int height) {
     try {
-        return shipcard::LoadPicture(gamedata::PicturePath(bitmapDir_, picture));
+        return pictures_.picture(picture, height);
     } catch (const gamedata::GameDataError&) {
         return {};
     }
@@ -133,6 +143,9 @@ void HullfinderWindow::buildControls() {
     count_ =
         new formkit::ReadableLabel(QStringLiteral("Hulls on show"), QAccessible::StaticText, this);
     count_->setObjectName(QStringLiteral("count"));
+    chosenCount_ = new QLabel(this);
+    chosenCount_->setObjectName(QStringLiteral("chosenCount"));
+    chosenCount_->setAccessibleName(QStringLiteral("Hulls chosen"));
 
     // Not drawn (the count stands beside the filters); a notification for
     // screen readers of the count once it settles.
@@ -149,11 +162,24 @@ void HullfinderWindow::buildControls() {
         QStringLiteral("Select two to eight hulls, then compare them (Ctrl+Return)"));
     compare_->setEnabled(false);
 
+    columns_ = new QPushButton(QStringLiteral("C&olumns"), this);
+    columns_->setObjectName(QStringLiteral("columns"));
+    columns_->setAccessibleName(QStringLiteral("Columns"));
+    columns_->setToolTip(QStringLiteral("Hide or show columns (Alt+O)"));
+    columnsMenu_ = new QMenu(columns_);
+    columnsMenu_->setObjectName(QStringLiteral("columnsMenu"));
+    columns_->setMenu(columnsMenu_);
+    on(columnsMenu_, &QMenu::aboutToShow, &HullfinderWindow::fillColumnsMenu);
+
     table_ = new HullTableView(this);
     table_->setObjectName(QStringLiteral("hulls"));
     table_->setAccessibleName(QStringLiteral("Hulls"));
     table_->setHorizontalHeader(new ShortHeader(table_));
+    table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    on(table_->horizontalHeader(), &QWidget::customContextMenuRequested,
+       &HullfinderWindow::showHeadingMenu);
     table_->setModel(proxy_);
+    KeptTextDelegate::PaintCellsOf(table_);
     // Tab leaves the table for the next control; the arrows move inside it.
     table_->setTabKeyNavigation(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -161,6 +187,9 @@ void HullfinderWindow::buildControls() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSortingEnabled(true);
     table_->sortByColumn(SectionOf(ColumnId::Hull), Qt::AscendingOrder);
+    for (std::size_t section = 0; section < TableColumns().size(); ++section) {
+        table_->setColumnHidden(static_cast<int>(section), !ShownAtFirst(TableColumns()[section]));
+    }
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->setIconSize(
@@ -185,8 +214,36 @@ void HullfinderWindow::buildControls() {
     filters->addWidget(techUpTo_);
     filters->addSpacing(8);
     filters->addWidget(count_);
+    filters->addSpacing(8);
+    filters->addWidget(chosenCount_);
     filters->addStretch(1);
     filters->addWidget(compare_);
+    filters->addWidget(columns_);
+
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("notice"));
+    notice_->setAccessibleName(QStringLiteral("Notice"));
+    notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notice_->hide();
+
+    emptyNotice_ = new QLabel(this);
+    emptyNotice_->setObjectName(QStringLiteral("emptyNotice"));
+    emptyNotice_->setAccessibleName(QStringLiteral("No hull matches"));
+    emptyNotice_->setWordWrap(true);
+    emptyNotice_->setTextFormat(Qt::PlainText);
+    emptyNotice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    clearFilters_ = new QPushButton(QStringLiteral("Clear every filter"), this);
+    clearFilters_->setObjectName(QStringLiteral("clearFilters"));
+    clearFilters_->setAccessibleName(QStringLiteral("Clear every filter"));
+    clearFilters_->setToolTip(QLatin1String(kClearFiltersKey));
+    on(clearFilters_, &QPushButton::clicked, &HullfinderWindow::clearFilters);
+    auto* empty = new QHBoxLayout;
+    empty->addWidget(emptyNotice_, 1);
+    empty->addWidget(clearFilters_);
+    emptyNotice_->hide();
+    clearFilters_->hide();
 
     pictureFailure_ = new formkit::ReadableLabel(QStringLiteral("Picture not shown"),
                                                  QAccessible::StaticText, this);
@@ -202,8 +259,11 @@ void HullfinderWindow::buildControls() {
     cardColumn->addWidget(pictureFailure_);
     cardColumn->addStretch(1);
 
+    auto* tableColumn = new QVBoxLayout;
+    tableColumn->addLayout(empty);
+    tableColumn->addWidget(table_, 1);
     auto* body = new QHBoxLayout;
-    body->addWidget(table_, 1);
+    body->addLayout(tableColumn, 1);
     body->addLayout(cardColumn);
 
     // A notification: screen readers speak it, whole, as it comes up.
@@ -224,28 +284,33 @@ void HullfinderWindow::buildControls() {
     body->setSpacing(6);
     layout->addWidget(failureBar_);
     layout->addLayout(filters);
+    layout->addWidget(notice_);
     layout->addLayout(body, 1);
 
     setTabOrder(search_, race_);
     setTabOrder(race_, cloakOnly_);
     setTabOrder(cloakOnly_, techUpTo_);
     setTabOrder(techUpTo_, compare_);
-    setTabOrder(compare_, table_);
+    setTabOrder(compare_, columns_);
+    setTabOrder(columns_, clearFilters_);
+    setTabOrder(clearFilters_, table_);
 
-    connect(search_, &QLineEdit::textChanged, this, &HullfinderWindow::applyFilter);
-    connect(race_, &QComboBox::currentIndexChanged, this, &HullfinderWindow::applyFilter);
-    connect(cloakOnly_, &QCheckBox::toggled, this, &HullfinderWindow::applyFilter);
-    connect(techUpTo_, &QSpinBox::valueChanged, this, &HullfinderWindow::applyFilter);
-    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &HullfinderWindow::showCurrentCard);
-    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &HullfinderWindow::enableCompare);
-    connect(compare_, &QPushButton::clicked, this, &HullfinderWindow::compareSelected);
+    on(search_, &QLineEdit::textChanged, &HullfinderWindow::applyFilter);
+    on(race_, &QComboBox::currentIndexChanged, &HullfinderWindow::applyFilter);
+    on(cloakOnly_, &QCheckBox::toggled, &HullfinderWindow::applyFilter);
+    on(techUpTo_, &QSpinBox::valueChanged, &HullfinderWindow::applyFilter);
+    on(table_->selectionModel(), &QItemSelectionModel::currentRowChanged,
+       &HullfinderWindow::showCurrentCard);
+    on(table_->selectionModel(), &QItemSelectionModel::selectionChanged,
+       &HullfinderWindow::enableCompare);
+    on(table_->selectionModel(), &QItemSelectionModel::selectionChanged,
+       &HullfinderWindow::showCount);
+    on(compare_, &QPushButton::clicked, &HullfinderWindow::compareSelected);
     addShortcuts();
-    connect(proxy_, &QAbstractItemModel::rowsInserted, this, &HullfinderWindow::showCount);
-    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &HullfinderWindow::showCount);
-    connect(proxy_, &QAbstractItemModel::modelReset, this, &HullfinderWindow::showCount);
-    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &HullfinderWindow::showCount);
+    on(proxy_, &QAbstractItemModel::rowsInserted, &HullfinderWindow::showCount);
+    on(proxy_, &QAbstractItemModel::rowsRemoved, &HullfinderWindow::showCount);
+    on(proxy_, &QAbstractItemModel::modelReset, &HullfinderWindow::showCount);
+    on(proxy_, &QAbstractItemModel::layoutChanged, &HullfinderWindow::showCount);
 }
 
 void HullfinderWindow::load() {
@@ -283,6 +348,11 @@ void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
         }
     }
     raceNames_ = catalogue.raceNames;
+    std::vector<std::int16_t> pictureNumbers;
+    for (const shipcard::CardContent& card : catalogue.cards) {
+        pictureNumbers.push_back(card.picture);
+    }
+    pictures_.lookUp(bitmapDir_, pictureNumbers);
     model_->setCards(std::move(catalogue.cards));
     proxy_->setFilter(filterShown());
     if (first) {
@@ -299,11 +369,12 @@ void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
 void HullfinderWindow::restoreRows(int current, const std::vector<int>& selected) {
     const auto shownRowOf = [this](int hull) {
         const int row = model_->rowOfHull(hull);
-        return row < 0 ? QModelIndex() : proxy_->mapFromSource(model_->index(row, 0));
+        return row < 0 ? QModelIndex()
+                       : proxy_->mapFromSource(model_->index(row, firstShownSection()));
     };
     QModelIndex currentRow = shownRowOf(current);
     if (!currentRow.isValid() && proxy_->rowCount() > 0) {
-        currentRow = proxy_->index(0, 0);
+        currentRow = proxy_->index(0, firstShownSection());
     }
     QItemSelectionModel* selection = table_->selectionModel();
     if (currentRow.isValid()) {
@@ -323,6 +394,7 @@ void HullfinderWindow::restoreRows(int current, const std::vector<int>& selected
 }
 
 void HullfinderWindow::reload() {
+    const gamedata::ListingsKept oneListingEach;
     // The files as they are now are watched before they are read, so a file
     // replaced since the last read is followed from here on.
     watcher_->watch(dataDir_, bitmapDir_);
@@ -337,6 +409,7 @@ void HullfinderWindow::reload() {
             formkit::ReportText(error.what()));
         failureBar_->show();
     }
+    GiveBackFreedMemory();
 }
 
 HullFilter HullfinderWindow::filterShown() const {
@@ -354,30 +427,28 @@ int HullfinderWindow::currentHull() const {
 }
 
 void HullfinderWindow::applyFilter() {
+    // The current hull stays while it is on show; once the filters hide it
+    // the first row on show becomes current (the view alone would take a
+    // neighbour of the row that went, or none after an empty table).
+    const int before = currentHull();
     proxy_->setFilter(filterShown());
-    // The card's hull stays marked in the table: when the filter hid the
-    // current row the view moved the current index on without selecting it.
-    // The focus stays in the filter.
-    QModelIndex current = table_->currentIndex();
-    if (!current.isValid() && proxy_->rowCount() > 0) {
-        current = proxy_->index(0, 0);
+    if (proxy_->rowCount() > 0 && (before == 0 || currentHull() != before)) {
+        table_->setCurrentIndex(proxy_->index(0, firstShownSection()));
     }
-    QItemSelectionModel* selection = table_->selectionModel();
-    if (current.isValid() && !selection->isRowSelected(current.row(), current.parent())) {
-        selection->setCurrentIndex(current,
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // A filter that keeps the current hull keeps its card as it is.
+    if (currentHull() != cardShown_) {
+        showCurrentCard();
     }
-    showCurrentCard();
     showCount();
 }
 
 void HullfinderWindow::addShortcuts() {
-    const auto add = [this](const QList<QKeySequence>& keys, QWidget* on,
+    const auto add = [this](const QList<QKeySequence>& keys, QWidget* owner,
                             Qt::ShortcutContext context, auto handler) {
-        auto* shortcut = new QShortcut(on);
+        auto* shortcut = new QShortcut(owner);
         shortcut->setKeys(keys);
         shortcut->setContext(context);
-        connect(shortcut, &QShortcut::activated, this, handler);
+        on(shortcut, &QShortcut::activated, handler);
     };
     add({QKeySequence(Qt::CTRL | Qt::Key_F)}, this, Qt::WindowShortcut, [this] {
         search_->setFocus(Qt::ShortcutFocusReason);
@@ -396,6 +467,11 @@ void HullfinderWindow::addShortcuts() {
     add(copyKeys, table_, Qt::WidgetShortcut, [this] { copyCard(); });
     add({copyRowsKey}, this, Qt::WindowShortcut, [this] { copyRowsOnShow(); });
     add({QKeySequence(Qt::Key_F5)}, this, Qt::WindowShortcut, [this] { reload(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_S)}, this, Qt::WindowShortcut,
+        [this] { saveRowsOnShow(); });
+    add({QKeySequence(QLatin1String(kClearFiltersKey))}, this, Qt::WindowShortcut,
+        [this] { clearFilters(); });
+    add({QKeySequence(Qt::Key_F1)}, this, Qt::WindowShortcut, [this] { showKeysOverview(); });
 }
 
 std::vector<int> HullfinderWindow::selectedHulls() const {
@@ -418,6 +494,13 @@ void HullfinderWindow::compareSelected() {
     const std::vector<int> hulls = selectedHulls();
     const auto chosen = static_cast<int>(hulls.size());
     if (chosen < kFewestCompared || chosen > kMostCompared) {
+        showNotice(
+            QStringLiteral("Compare takes %1 to %2 hulls, and %3 %4 chosen: choose %5.")
+                .arg(kFewestCompared)
+                .arg(kMostCompared)
+                .arg(chosen)
+                .arg(chosen == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                .arg(chosen > kMostCompared ? QStringLiteral("fewer") : QStringLiteral("more")));
         return;
     }
     std::vector<shipcard::CardContent> cards;
@@ -425,13 +508,17 @@ void HullfinderWindow::compareSelected() {
         cards.push_back(model_->cardAt(model_->rowOfHull(hull)));
     }
     if (compareWindow_ == nullptr) {
-        compareWindow_ =
-            new CompareWindow([this](std::int16_t picture) { return pictureOf(picture); }, this);
+        compareWindow_ = new CompareWindow(
+            [this](std::int16_t picture) {
+                return pictureOf(picture, CompareWindow::kPictureHeight);
+            },
+            this);
     }
     compareWindow_->showComparison(Compare(cards));
     compareWindow_->show();
     compareWindow_->raise();
     compareWindow_->activateWindow();
+    GiveBackFreedMemory();
 }
 
 void HullfinderWindow::copyCard() const {
@@ -462,6 +549,210 @@ void HullfinderWindow::copyRowsOnShow() const {
     QGuiApplication::clipboard()->setMimeData(shipcard::TableClipboardData(rows).release());
 }
 
+RowsToSave HullfinderWindow::rowsToSave() const {
+    // The columns in the order they stand, those on show only.
+    QHeaderView* header = table_->horizontalHeader();
+    std::vector<ColumnId> columns;
+    RowsToSave rows;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int section = header->logicalIndex(visual);
+        if (!header->isSectionHidden(section)) {
+            columns.push_back(ColumnAt(section));
+            rows.table.headings << Heading(columns.back());
+        }
+    }
+    for (int row = 0; row < proxy_->rowCount(); ++row) {
+        const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
+        const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
+        shipcard::CellRow cells;
+        for (const ColumnId column : columns) {
+            cells.push_back(shipcard::HullCell(column, card));
+        }
+        rows.table.rows.push_back(std::move(cells));
+        rows.cards.push_back(card);
+    }
+    // The web page's: its pictures, names and the order of its rows.
+    const int sortedSection = header->sortIndicatorSection();
+    const auto sorted = sortedSection < 0 || sortedSection >= header->count()
+                            ? columns.end()
+                            : std::find(columns.begin(), columns.end(), ColumnAt(sortedSection));
+    rows.sortedBy = sorted == columns.end() ? -1 : static_cast<int>(sorted - columns.begin());
+    rows.descending = header->sortIndicatorOrder() == Qt::DescendingOrder;
+    rows.columns = std::move(columns);
+    rows.pictureDir = bitmapDir_;
+    rows.gameFolderName = GameFolderName(gameFolder_);
+    rows.raceNames = raceNames_;
+    return rows;
+}
+
+void HullfinderWindow::saveRowsOnShow() {
+    const std::vector<SaveFormat>& formats = SaveFormats();
+    if (saveDialog_ == nullptr) {
+        saveDialog_ = new QFileDialog(this, QStringLiteral("Save the rows on show"));
+        saveDialog_->setObjectName(QStringLiteral("saveDialog"));
+        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        saveDialog_->setFileMode(QFileDialog::AnyFile);
+        QStringList filters;
+        for (const SaveFormat& format : formats) {
+            filters << FilterOf(format);
+        }
+        saveDialog_->setNameFilters(filters);
+        saveDialog_->setDefaultSuffix(formats.front().extension);
+        connect(saveDialog_, &QFileDialog::filterSelected, saveDialog_,
+                [this, formats](const QString& filter) {
+                    for (const SaveFormat& format : formats) {
+                        if (FilterOf(format) == filter) {
+                            saveDialog_->setDefaultSuffix(format.extension);
+                        }
+                    }
+                });
+        on(saveDialog_, &QFileDialog::fileSelected, [this](const QString& path) {
+            const SaveChoice choice = ChooseSave(path, saveDialog_->selectedNameFilter());
+            saveRowsTo(choice.path, choice.format);
+        });
+        // First the documents folder, then where the last file went.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir()) {
+            folder = QDir::homePath();
+        }
+        saveDialog_->setDirectory(folder);
+        saveDialog_->selectFile(QStringLiteral("hulls.") + formats.front().extension);
+    }
+    saveDialog_->open();
+}
+
+bool HullfinderWindow::saveRowsTo(const QString& path, std::size_t format) {
+    const SaveFormat& saved = SaveFormats().at(format);
+    const RowsToSave rows = rowsToSave();
+    const QString shownPath = QDir::toNativeSeparators(path);
+    try {
+        SaveWholeFile(QFile::encodeName(path).toStdString(), saved.bytes(rows));
+    } catch (const std::runtime_error& error) {
+        showNotice(QStringLiteral("Not saved: ") + QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    const auto count = static_cast<int>(rows.table.rows.size());
+    showNotice(QStringLiteral("Saved %1 %2 to %3 (%4).")
+                   .arg(count)
+                   .arg(count == 1 ? QStringLiteral("hull") : QStringLiteral("hulls"))
+                   .arg(shownPath, saved.name));
+    if (saveDialog_ != nullptr) {
+        saveDialog_->setDirectory(QFileInfo(path).absolutePath());
+    }
+    return true;
+}
+
+void HullfinderWindow::showNotice(const QString& text) {
+    notice_->setText(text);
+    notice_->show();
+    // A screen reader tells of it as it comes up.
+    QAccessibleEvent alert(notice_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void HullfinderWindow::clearFilters() {
+    {
+        const QSignalBlocker blockSearch(search_);
+        const QSignalBlocker blockRace(race_);
+        const QSignalBlocker blockCloak(cloakOnly_);
+        const QSignalBlocker blockTech(techUpTo_);
+        search_->clear();
+        race_->setCurrentIndex(0);
+        cloakOnly_->setChecked(false);
+        techUpTo_->setValue(techUpTo_->maximum());
+    }
+    applyFilter();
+}
+
+void HullfinderWindow::showEmptyNotice() {
+    const bool empty = proxy_->rowCount() == 0 && model_->rowCount() > 0;
+    if (empty) {
+        emptyNotice_->setText(
+            NoMatchText(FiltersInForce(filterShown(), raceNames_, techUpTo_->maximum())));
+    }
+    if (empty != emptyNotice_->isVisible()) {
+        emptyNotice_->setVisible(empty);
+        clearFilters_->setVisible(empty);
+        if (empty) {
+            QAccessibleEvent alert(emptyNotice_, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
+}
+
+void HullfinderWindow::fillColumnsMenu() {
+    columnsMenu_->clear();
+    for (const ColumnId column : TableColumns()) {
+        QAction* action = columnsMenu_->addAction(Heading(column));
+        action->setCheckable(true);
+        action->setChecked(!table_->isColumnHidden(SectionOf(column)));
+        // The rows are known by their names: that column stays.
+        action->setEnabled(column != ColumnId::Name);
+        on(action, &QAction::toggled,
+           [this, column](bool shown) { setColumnShown(column, shown); });
+    }
+    columnsMenu_->addSeparator();
+    on(columnsMenu_->addAction(QStringLiteral("Show every column")), &QAction::triggered, [this] {
+        for (const ColumnId column : TableColumns()) {
+            setColumnShown(column, true);
+        }
+    });
+}
+
+void HullfinderWindow::showHeadingMenu(const QPoint& at) {
+    fillColumnsMenu();
+    const int section = table_->horizontalHeader()->logicalIndexAt(at);
+    if (section >= 0 && ColumnAt(section) != ColumnId::Name) {
+        const ColumnId column = ColumnAt(section);
+        QAction* first = columnsMenu_->actions().value(0);
+        auto* hide =
+            new QAction(QStringLiteral("Hide \u201c%1\u201d").arg(Heading(column)), columnsMenu_);
+        on(hide, &QAction::triggered, [this, column] { setColumnShown(column, false); });
+        columnsMenu_->insertAction(first, hide);
+        columnsMenu_->insertSeparator(first);
+    }
+    // Filled already: the menu shows as it is.
+    const QSignalBlocker blockFill(columnsMenu_);
+    columnsMenu_->popup(table_->horizontalHeader()->mapToGlobal(at));
+}
+
+void HullfinderWindow::setColumnShown(ColumnId column, bool shown) {
+    const int section = SectionOf(column);
+    if (section < 0 || column == ColumnId::Name || table_->isColumnHidden(section) == !shown) {
+        return;
+    }
+    table_->setColumnHidden(section, !shown);
+    // The keys move from the current cell: it stays in a column on show.
+    const QModelIndex current = table_->currentIndex();
+    if (current.isValid() && table_->isColumnHidden(current.column())) {
+        table_->selectionModel()->setCurrentIndex(
+            current.sibling(current.row(), firstShownSection()), QItemSelectionModel::NoUpdate);
+    }
+    // What a column frees or takes, the long texts share.
+    if (columnsFitted_) {
+        fitColumns(table_->viewport()->width());
+    }
+}
+
+int HullfinderWindow::firstShownSection() const {
+    QHeaderView* header = table_->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        if (!header->isSectionHidden(header->logicalIndex(visual))) {
+            return header->logicalIndex(visual);
+        }
+    }
+    return 0;
+}
+
+void HullfinderWindow::showKeysOverview() {
+    if (keysOverview_ == nullptr) {
+        keysOverview_ = new KeysOverview(this);
+    }
+    keysOverview_->show();
+    keysOverview_->raise();
+    keysOverview_->activateWindow();
+}
+
 void HullfinderWindow::fitColumns(int available) {
     QHeaderView* header = table_->horizontalHeader();
     const QFontMetrics cells(table_->font());
@@ -475,7 +766,15 @@ void HullfinderWindow::fitColumns(int available) {
         2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
     measures.picture = table_->iconSize().width() + 4;
     measures.sortMark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-    const ColumnWidths widths = FitWidths(NaturalWidths(model_->cards(), measures), available);
+    ColumnChoice choice;
+    for (const ColumnId column : TableColumns()) {
+        if (table_->isColumnHidden(SectionOf(column))) {
+            choice.hidden.push_back(column);
+        }
+    }
+    choice.leastName = WholeNamesWidth(model_->cards(), measures);
+    const ColumnWidths widths =
+        FitWidths(NaturalWidths(model_->cards(), measures), available, choice);
     for (std::size_t section = 0; section < widths.size(); ++section) {
         header->resizeSection(static_cast<int>(section), widths[section]);
     }
@@ -484,6 +783,10 @@ void HullfinderWindow::fitColumns(int available) {
 void HullfinderWindow::showCount() {
     count_->setReadableText(
         QStringLiteral("%1 of %2 hulls").arg(proxy_->rowCount()).arg(model_->rowCount()));
+    const auto chosen = static_cast<int>(table_->selectionModel()->selectedRows().size());
+    chosenCount_->setText(chosen == 0 ? QStringLiteral("none chosen")
+                                      : QStringLiteral("%1 chosen").arg(chosen));
+    showEmptyNotice();
     countSettles_->start();
 }
 
@@ -502,6 +805,7 @@ void HullfinderWindow::tellCount() {
 
 void HullfinderWindow::showCurrentCard() {
     const int hull = currentHull();
+    cardShown_ = hull;
     const int row = model_->rowOfHull(hull);
     pictureFailure_->hide();
     pictureFailure_->setReadableText(QString());

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "formkit/failure.h"
 #include "formkit/readable_label.h"
 #include "hullfinder/hull_catalogue.h"
+#include "hullfinder/hull_columns.h"
 #include "hullfinder/hull_filter.h"
+#include "hullfinder/picture_shelf.h"
 #include "shipcard/card_area.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +30,8 @@ namespace hullfinder {
 class CompareWindow;
 class GameFolderWatcher;
 class HullFilterProxy;
+class KeysOverview;
+struct RowsToSave;
 class HullListModel;
 
 // The one window of Hullfinder: the filters, the table of every hull, and
@@ -67,6 +76,8 @@ public:
     QCheckBox* cloakOnly() const { return cloakOnly_; }
     QSpinBox* techUpTo() const { return techUpTo_; }
     QLabel* count() const { return count_; }
+    // How many rows are chosen: "3 chosen", or "none chosen".
+    QLabel* chosenCount() const { return chosenCount_; }
     QPushButton* compareButton() const { return compare_; }
     // The compare window, once opened.
     CompareWindow* compareWindow() const { return compareWindow_; }
@@ -80,10 +91,60 @@ public:
     // Ctrl+Shift+C: the rows on show, as filtered and sorted, as TSV and HTML.
     void copyRowsOnShow() const;
 
+    // Ctrl+S: the file dialog, whose choice is saved by saveRowsTo.
+    void saveRowsOnShow();
+    QFileDialog* saveDialog() const { return saveDialog_; }
+    // Saves the rows on show in SaveFormats()[format] as the file `path`,
+    // whole or not at all, and says which in notice(); true when saved.
+    bool saveRowsTo(const QString& path, std::size_t format);
+    // The rows on show, as sorted and filtered, in the columns on show.
+    RowsToSave rowsToSave() const;
+
+    // Under the filters: what the last save or compare came to.
+    QLabel* notice() const { return notice_; }
+    // Above the table when no row is on show: "No hull matches" and why.
+    QLabel* emptyNotice() const { return emptyNotice_; }
+    // Ctrl+Shift+Backspace: every filter back to keeping every hull.
+    void clearFilters();
+
+    // The Columns button (Alt+O) and its menu, which a heading's context
+    // menu shows too.
+    QPushButton* columnsButton() const { return columns_; }
+    QMenu* columnsMenu() const { return columnsMenu_; }
+    // Hides or shows a column; the Name column stays.
+    void setColumnShown(ColumnId column, bool shown);
+
+    // F1: every key, the search's syntax and the marks.
+    void showKeysOverview();
+    KeysOverview* keysOverview() const { return keysOverview_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Connects `signal` of `sender` to `handler` (a slot of the window, or a
+    // function taking the signal's arguments or none), run through
+    // formkit::RunKeepingOn: the window outlives a failure in any of its
+    // handlers, reported where it happens or else by the failure reporter.
+    template <typename Sender, typename Signal, typename Handler>
+    void on(Sender* sender, Signal signal, Handler handler) {
+        connect(sender, signal, this, [this, handler](const auto&... arguments) {
+            formkit::RunKeepingOn([&] {
+                if constexpr (std::is_member_function_pointer_v<Handler> &&
+                              std::is_invocable_v<Handler, HullfinderWindow*,
+                                                  decltype(arguments)...>) {
+                    std::invoke(handler, this, arguments...);
+                } else if constexpr (std::is_member_function_pointer_v<Handler>) {
+                    std::invoke(handler, this);
+                } else if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)...>) {
+                    handler(arguments...);
+                } else {
+                    handler();
+                }
+            });
+        });
+    }
+
     void buildControls();
     void applyFilter();
     void showCurrentCard();
@@ -92,13 +153,21 @@ private:
     void restoreRows(int current, const std::vector<int>& selected);
     void addShortcuts();
     void enableCompare();
-    QPixmap pictureOf(std::int16_t picture) const;
+    QPixmap pictureOf(std::int16_t picture, int height);
     void showCount();
+    void showNotice(const QString& text);
+    void showEmptyNotice();
+    void fillColumnsMenu();
+    // The first column on show, where a row's current cell goes.
+    int firstShownSection() const;
+    void showHeadingMenu(const QPoint& at);
     void tellCount();
 
     std::string gameFolder_;
     std::string dataDir_;
     std::string bitmapDir_;
+    PictureShelf pictures_; // the table's and the comparison's
+    int cardShown_ = -1;    // the hull of the card on show, 0 for none
     gamedata::RaceNameList raceNames_{};
 
     HullListModel* model_ = nullptr;
@@ -114,9 +183,17 @@ private:
     QTimer* countSettles_ = nullptr; // the count told once changes settle
     formkit::ReadableLabel* countNotice_ = nullptr;
     QString countTold_;
+    QLabel* chosenCount_ = nullptr;
     QPushButton* compare_ = nullptr;
     QTableView* table_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
+    KeysOverview* keysOverview_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QLabel* emptyNotice_ = nullptr;
+    QPushButton* clearFilters_ = nullptr;
+    QPushButton* columns_ = nullptr;
+    QMenu* columnsMenu_ = nullptr;
     shipcard::CardArea* cardArea_ = nullptr;
     bool columnsFitted_ = false; // to the table's width, once shown
 };

@@ -1,5 +1,7 @@
 #include "hulltable/hulltable_command.h"
 
+#include "command_line/folder_arguments.h"
+#include "gamedata/failure_wording.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/given_folder.h"
 #include "gamedata/hull_record.h"
@@ -7,11 +9,10 @@
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/readable_text.h"
-#include "gamedata/start_advice.h"
-#include "hulltable/workbook.h"
 #include "shipcard/hull_cards.h"
 #include "shipcard/hull_sheet.h"
 #include "shipcard/race_sheet.h"
+#include "shipcard/workbook.h"
 
 #include <optional>
 
@@ -48,10 +49,6 @@ const std::string kHelp =
 
 enum class Format { Csv, Tsv, Xlsx };
 
-const char* OptionOf(Format format) {
-    return format == Format::Tsv ? "--tsv" : format == Format::Xlsx ? "--xlsx" : "";
-}
-
 // Both name paths and arguments as given: their control characters are
 // escaped, as in every program's messages, so none reaches the terminal.
 Outcome Usage(const std::string& problem) {
@@ -77,10 +74,10 @@ Outcome Output(const shipcard::HullCards& hullCards, Format format) {
     }
     try {
         return {0,
-                WorkbookBytes({{"Hulls", shipcard::HullSheet(hullCards)},
-                               {"Races", shipcard::RaceSheet(hullCards)}}),
+                shipcard::WorkbookBytes({{"Hulls", shipcard::HullSheet(hullCards)},
+                                         {"Races", shipcard::RaceSheet(hullCards)}}),
                 {}};
-    } catch (const WorkbookError& error) {
+    } catch (const shipcard::WorkbookError& error) {
         return Failure(error.what());
     }
 }
@@ -89,34 +86,23 @@ Outcome Output(const shipcard::HullCards& hullCards, Format format) {
 
 Outcome RunHulltable(const std::vector<std::string>& arguments, const std::string& version,
                      const std::function<std::string()>& programFolder, bool outputIsTerminal) {
-    Format format = Format::Csv;
-    std::optional<std::string> folder;
-    bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument == "--help") {
-            return {0, kHelp, {}};
-        } else if (!optionsEnded && argument == "--version") {
-            return {0, std::string(kProgram) + " " + version + "\n", {}};
-        } else if (!optionsEnded && (argument == "--tsv" || argument == "--xlsx")) {
-            const Format asked = argument == "--tsv" ? Format::Tsv : Format::Xlsx;
-            if (format != Format::Csv && format != asked) {
-                return Usage(std::string("one format at most, but ") + OptionOf(format) + " and " +
-                             argument + " were given");
-            }
-            format = asked;
-        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-            return Usage("unknown option " + argument);
-        } else if (folder) {
-            return Usage("one game folder at most, but \"" + *folder + "\" and \"" + argument +
-                         "\" were given");
-        } else if (argument.empty()) {
-            return Usage("the game folder's name is empty");
-        } else {
-            folder = argument;
-        }
+    using Asked = command_line::FolderArguments::Asked;
+    const command_line::FolderArguments read =
+        command_line::ReadFolderArguments(arguments, {"format", {"--tsv", "--xlsx"}});
+    switch (read.asked) {
+    case Asked::Help:
+        return {0, kHelp, {}};
+    case Asked::Version:
+        return {0, std::string(kProgram) + " " + version + "\n", {}};
+    case Asked::Usage:
+        return Usage(read.problem);
+    case Asked::Run:
+        break;
     }
+    const Format format = !read.chosen              ? Format::Csv
+                          : *read.chosen == "--tsv" ? Format::Tsv
+                                                    : Format::Xlsx;
+    const std::optional<std::string>& folder = read.folder;
     if (format == Format::Xlsx && outputIsTerminal) {
         return {kUsageStatus,
                 {},
@@ -133,8 +119,9 @@ Outcome RunHulltable(const std::vector<std::string>& arguments, const std::strin
         const gamedata::RaceHullTable raceHulls = gamedata::ReadRaceHullTable(dataDir);
         return Output(shipcard::ReadHullCards(dataDir, raceHulls), format);
     } catch (const gamedata::GameDataError& error) {
-        return Failure(folder ? gamedata::InGivenFolder(error).what()
-                              : gamedata::AtStart(error).what());
+        return Failure(gamedata::WordFailure(error, folder
+                                                        ? gamedata::FailurePlace::GivenFolder
+                                                        : gamedata::FailurePlace::ProgramFolder));
     }
 }
 

@@ -51,6 +51,11 @@ CardContent ComputeCard(std::int16_t hullNumber, const gamedata::HullRecord& rec
     return card;
 }
 
+QString BuilderName(const CardContent& card, int race) {
+    const QString& name = card.races[static_cast<std::size_t>(race)].name;
+    return name.isEmpty() ? QStringLiteral("Race %1").arg(race) : name;
+}
+
 CardContent EmptyCard(const gamedata::RaceNameList& raceNames) {
     CardContent card;
     NameRaces(card, raceNames);

@@ -55,6 +55,12 @@ struct CardContent {
     bool operator==(const CardContent&) const = default;
 };
 
+// The name race `race` (1-11) goes by among the hull's builders: its short
+// name, or where that is blank "Race" and its number, so that a race whose
+// name is blank in the game files is still named as a builder. The card's
+// own race label shows the name as read, blank or not.
+QString BuilderName(const CardContent& card, int race);
+
 // The card of hull `hullNumber` from its record (name corrections applied),
 // the window's race hull table and the eleven short race names.
 CardContent ComputeCard(std::int16_t hullNumber, const gamedata::HullRecord& record,

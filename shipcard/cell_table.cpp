@@ -139,7 +139,23 @@ QString HtmlCell(const QString& tag, const Cell& cell) {
                              .arg(JsonString(cell.text))
                              .toHtmlEscaped());
     }
-    return u'<' + tag + marks + u'>' + HtmlContent(cell.text) + QStringLiteral("</") + tag + u'>';
+    QString content = HtmlContent(cell.text);
+    const CellStyle& style = cell.style;
+    if (style.bold || !style.colour.isEmpty()) {
+        QString css;
+        if (style.bold) {
+            css += QStringLiteral("font-weight:bold;");
+            content = QStringLiteral("<b>") + content + QStringLiteral("</b>");
+        }
+        if (!style.colour.isEmpty()) {
+            const QString colour = style.colour.toHtmlEscaped();
+            css += QStringLiteral("color:") + colour + u';';
+            content = QStringLiteral("<font color=\"") + colour + QStringLiteral("\">") + content +
+                      QStringLiteral("</font>");
+        }
+        marks += QStringLiteral(" style=\"") + css + u'"';
+    }
+    return u'<' + tag + marks + u'>' + content + QStringLiteral("</") + tag + u'>';
 }
 
 // The "\@" number format is the office suites' text format; pre-wrap keeps
@@ -169,6 +185,14 @@ Cell Cell::Number(double value) {
         whole ? QString::number(static_cast<qint64>(value)) : QString::number(value, 'g', 15);
     cell.isNumber = true;
     cell.number = value;
+    return cell;
+}
+
+Cell Cell::Decimal(double value, int decimals) {
+    Cell cell;
+    cell.text = QString::number(value, 'f', decimals);
+    cell.isNumber = true;
+    cell.number = cell.text.toDouble();
     return cell;
 }
 

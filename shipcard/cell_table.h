@@ -19,15 +19,29 @@ namespace shipcard {
 // One cell. A text cell is text whatever it holds: a reader must not take
 // "007", "1/2", "TRUE", "3E5" or "=1+2" for a number, a date, a truth value
 // or a formula. A number cell holds a number, which sorts as a number.
+// How a cell stands out where a table has type and colour (its HTML): in
+// bold, and in a colour "#rrggbb" (empty: the reader's own). The text views
+// have none.
+struct CellStyle {
+    bool bold = false;
+    QString colour;
+
+    bool operator==(const CellStyle&) const = default;
+};
+
 struct Cell {
     QString text; // what the cell shows; for a number, its decimal form
     bool isNumber = false;
     double number = 0; // the value of a number cell
+    CellStyle style;
 
     static Cell Text(QString text);
     // The text is the shortest decimal form with up to 15 significant
     // digits: "6001", "-32768", "0.5".
     static Cell Number(double value);
+    // A number shown with `decimals` digits after the point ("2.50"); its
+    // value is the one shown, so that every reader of a table sees the same.
+    static Cell Decimal(double value, int decimals);
 
     bool operator==(const Cell&) const = default;
 };
@@ -59,7 +73,9 @@ QString CsvText(const CellTable& table);
 // references). Text cells carry the marks by which spreadsheets keep a cell as
 // text (LibreOffice's sdnum text format, the office "\@" number format and
 // x:str, a web spreadsheet's data-sheets-value string), number cells their
-// value (sdval, x:num, data-sheets-value number).
+// value (sdval, x:num, data-sheets-value number). A cell's style is given
+// twice, as the cell's CSS (office suites, web spreadsheets) and as <b> and
+// <font color> around its text (LibreOffice reads only those).
 QString HtmlText(const CellTable& table);
 
 // Clipboard data offering `plainText` as text/plain and the table's HtmlText

@@ -24,9 +24,18 @@ constexpr std::int64_t kMaxPicturePixels = 16 * 1024 * 1024;
 } // namespace
 
 QPixmap LoadPicture(const std::string& path) {
-    const std::string real = gamedata::ResolveNameCase(path);
-    const std::vector<std::byte> bytes =
-        gamedata::ReadWholeFile(real, kMaxPictureFileSize, "a picture");
+    return DecodePicture(ReadPictureBytes(path));
+}
+
+PictureBytes ReadPictureBytes(const std::string& path) {
+    std::string real = gamedata::ResolveNameCase(path);
+    std::vector<std::byte> bytes = gamedata::ReadWholeFile(real, kMaxPictureFileSize, "a picture");
+    return {std::move(real), std::move(bytes)};
+}
+
+QPixmap DecodePicture(const PictureBytes& picture) {
+    const std::string& real = picture.realPath;
+    const std::vector<std::byte>& bytes = picture.bytes;
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);

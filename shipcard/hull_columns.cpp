@@ -31,6 +31,19 @@ double BuilderCount(const CardContent& card) {
     return count;
 }
 
+Cell TotalOreCell(const CardContent& card) {
+    return Cell::Number(card.duranium + card.tritanium + card.molybdenum);
+}
+
+// A hull without cargo room has no cost per room: an empty cell, which
+// sorts after every number.
+Cell CostPerCargoCell(const CardContent& card) {
+    if (card.cargo <= 0) {
+        return Cell::Text(QString());
+    }
+    return Cell::Decimal(static_cast<double>(card.cost) / card.cargo, 2);
+}
+
 // clang-format off
 constexpr HullColumn kColumns[] = {
     {ColumnId::Hull, "Hull", "Hull", true, false, &FigureCell<&CardContent::hull>},
@@ -49,6 +62,10 @@ constexpr HullColumn kColumns[] = {
      &FigureCell<&CardContent::tritanium>},
     {ColumnId::Molybdenum, "Molybdenum", "Moly.", true, false,
      &FigureCell<&CardContent::molybdenum>},
+    {ColumnId::TotalOre, "Total ore (Duranium + Tritanium + Molybdenum)", "Ore", true, false,
+     &TotalOreCell},
+    {ColumnId::CostPerCargo, "Cost per cargo room (Cost / Cargo)", "Cost/cargo", true, false,
+     &CostPerCargoCell},
     {ColumnId::Beams, "Beams", "Beams", true, false, &FigureCell<&CardContent::beams>},
     {ColumnId::Tubes, "Tubes", "Tubes", true, false, &FigureCell<&CardContent::tubes>},
     {ColumnId::Bays, "Bays", "Bays", true, false, &FigureCell<&CardContent::bays>},
@@ -62,6 +79,8 @@ constexpr HullColumn kColumns[] = {
      [](const CardContent& card) { return Cell::Text(NoteOnOneLine(card.note)); }},
     {ColumnId::Builders, "Builders", "Builders", false, true,
      [](const CardContent& card) { return Cell::Text(BuilderNames(card)); }, &BuilderCount},
+    {ColumnId::BuilderCount, "Races (how many build it)", "Races", true, false,
+     [](const CardContent& card) { return Cell::Number(BuilderCount(card)); }},
     {RaceColumn(1), "Race 1", "Race 1", false, false, &RaceCell<1>},
     {RaceColumn(2), "Race 2", "Race 2", false, false, &RaceCell<2>},
     {RaceColumn(3), "Race 3", "Race 3", false, false, &RaceCell<3>},
@@ -122,9 +141,8 @@ bool HasNumbers(ColumnId id) {
 QString BuilderNames(const CardContent& card) {
     QStringList names;
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-        const RaceOnCard& onCard = card.races[static_cast<std::size_t>(race)];
-        if (onCard.canBuild) {
-            names << onCard.name;
+        if (card.races[static_cast<std::size_t>(race)].canBuild) {
+            names << BuilderName(card, race);
         }
     }
     return names.join(QStringLiteral(", "));

@@ -29,15 +29,18 @@ enum class ColumnId {
     Duranium,
     Tritanium,
     Molybdenum,
+    TotalOre,     // Duranium + Tritanium + Molybdenum
+    CostPerCargo, // Cost / Cargo, to two decimals; none without cargo room
     Beams,
     Tubes,
     Bays,
-    BeamLine, // the card's "Beam Weapons :" line
-    TorpLine, // the card's tubes or bays line
-    Cloak,    // "yes" or empty
-    Special,  // the note on one line
-    Builders, // the races that build the hull, by their short names
-    Race1,    // "yes" or empty: race 1 builds the hull; Race1 + 1 is race 2,
+    BeamLine,     // the card's "Beam Weapons :" line
+    TorpLine,     // the card's tubes or bays line
+    Cloak,        // "yes" or empty
+    Special,      // the note on one line
+    Builders,     // the races that build the hull, by their short names
+    BuilderCount, // how many races build the hull
+    Race1,        // "yes" or empty: race 1 builds the hull; Race1 + 1 is race 2,
     Race11 = Race1 + gamedata::kRaceCount - 1, // ... and so on to race 11
 };
 
@@ -86,8 +89,8 @@ std::optional<double> SortNumber(ColumnId id, const CardContent& card);
 // text column with a count.
 bool HasNumbers(ColumnId id);
 
-// The names of the races that can build the hull, in race order, separated
-// by commas.
+// The names of the races that can build the hull (BuilderName), in race
+// order, separated by commas.
 QString BuilderNames(const CardContent& card);
 
 } // namespace shipcard

@@ -15,6 +15,10 @@ std::vector<ColumnId> HullSheetColumns() {
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {
         columns.push_back(RaceColumn(race));
     }
+    // The figures made of others come last, so that every column before
+    // them stands where it stood before they came.
+    columns.insert(columns.end(),
+                   {ColumnId::TotalOre, ColumnId::CostPerCargo, ColumnId::BuilderCount});
     return columns;
 }
 

@@ -15,7 +15,8 @@ namespace shipcard {
 
 // The sheet's columns: Hull, Name, Picture, Mass, Cargo, Fuel, Engines, Tech,
 // Crew, Cost, Duranium, Tritanium, Molybdenum, Beams, Tubes, Bays, Cloak,
-// Special, then one per race.
+// Special, one per race, then Total ore, Cost per cargo room and Races (how
+// many build the hull).
 std::vector<ColumnId> HullSheetColumns();
 
 // The heading row, then one row per hull, in the columns of

@@ -253,10 +253,14 @@ void ClipboardTest::shipsCopiesTheHullSheet() {
     QCOMPARE(lines[0], QStringLiteral("Hull\tName\tPicture\tMass\tCargo\tFuel\tEngines\tTech\tCrew"
                                       "\tCost\tDuranium\tTritanium\tMolybdenum\tBeams\tTubes\tBays"
                                       "\tCloak\tSpecial\tRace 1\tRace 2\tRace 3\tRace 4\tRace 5"
-                                      "\tRace 6\tRace 7\tRace 8\tRace 9\tRace 10\tRace 11"));
+                                      "\tRace 6\tRace 7\tRace 8\tRace 9\tRace 10\tRace 11"
+                                      "\tTotal ore (Duranium + Tritanium + Molybdenum)"
+                                      "\tCost per cargo room (Cost / Cargo)"
+                                      "\tRaces (how many build it)"));
+    // Ores 2009 + 1009 + 3009; 8009 / 7009 per cargo room; races 1 and 3.
     QCOMPARE(lines[9], QStringLiteral("9\tHULL 9\t209\t1234\t7009\t4009\t10\t10\t5009\t8009\t2009"
                                       "\t1009\t3009\t4\t1\t2\t\tShip has a Bio-Scanner\tyes\t\tyes"
-                                      "\t\t\t\t\t\t\t\t"));
+                                      "\t\t\t\t\t\t\t\t\t6027\t1.14\t2"));
     QCOMPARE(lines[106], QString());
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data->formats().contains(QStringLiteral("text/plain")));
@@ -322,7 +326,7 @@ void ClipboardTest::hullSheetReadBackAsText() {
     QCOMPARE(heading, checks::Headings());
     for (const fixture::TrickyName& name : fixture::TrickyHullNames()) {
         const QJsonArray row = reading.result.at(name.hull).toArray();
-        QCOMPARE(row.size(), 29);
+        QCOMPARE(row.size(), 32);
         QCOMPARE(row.at(0).toString(), QString::number(name.hull));
         QCOMPARE(row.at(1).toString(), name.shown);
     }

@@ -136,11 +136,19 @@ if [ "${1:-}" = "--on-bus" ]; then
     refuse_speech "$from" "^60[0-9][0-9]\.|table with" "a table row after the reload"
     echo "PASS: a good reload is heard as its count, the focus staying in the search"
 
-    # The table: Tab to it (race, cloaking, tech level, table), then a row
-    # down to hull 2, read by its name, its empty Cloak cell as "no".
-    press Tab Tab Tab
+    # The table: Tab to it past the other controls, then a row down to
+    # hull 2, read by its name, its empty Cloak cell as "no".
     from=$(log_lines)
-    press Tab
+    for _ in $(seq 10); do
+        press Tab
+        # Orca speaks each control the focus comes to.
+        for _ in $(seq 50); do
+            [ "$(speech_since "$from" | grep -c -v "^tab")" -gt 0 ] && break
+            sleep 0.2
+        done
+        speech_since "$from" | grep -q "table with" && break
+        from=$(log_lines)
+    done
     wait_for_speech "$from" "table with 18 rows" "the table"
     from=$(log_lines)
     press Down

@@ -1,5 +1,6 @@
 // Failures: reported once, and after one no handler runs; worded as the
-// program words a failure at start only while it starts.
+// program words a failure at start only while it starts. In a window that
+// outlives failures each one is reported and the handlers go on.
 
 #include "formkit/failure.h"
 #include "gamedata/game_data_error.h"
@@ -29,6 +30,7 @@ private slots:
     void reporterCanBeReplacedAgain();
     void wordingOfAStart_data();
     void wordingOfAStart();
+    void keepingOnReportsEachFailureAndGoesOn();
 };
 
 void FailureTest::initTestCase() {
@@ -163,6 +165,28 @@ void FailureTest::wordingOfAStart() {
     }
 
     QCOMPARE(messages, QStringList{expected});
+}
+
+void FailureTest::keepingOnReportsEachFailureAndGoesOn() {
+    int runs = 0;
+    formkit::RunKeepingOn([&] {
+        ++runs;
+        throw gamedata::GameDataError(gamedata::ErrorKind::Missing, "/games/x/RACE.NM",
+                                      "file not found");
+    });
+    formkit::RunKeepingOn([&] {
+        ++runs;
+        throw std::runtime_error("a line\nbroken");
+    });
+    formkit::RunKeepingOn([&] { ++runs; });
+    // Nothing failed for good: the ordinary handlers run too.
+    formkit::RunHandler([&] { ++runs; });
+
+    QCOMPARE(runs, 4);
+    QVERIFY(!formkit::HasFailed());
+    QCOMPARE(messages, (QStringList{QStringLiteral("/games/x/RACE.NM: file not found"),
+                                    QStringLiteral("a line\\x0abroken")}));
+    QCOMPARE(programs, (QStringList{QStringLiteral("Cardtester"), QStringLiteral("Cardtester")}));
 }
 
 QTEST_GUILESS_MAIN(FailureTest)

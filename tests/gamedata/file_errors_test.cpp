@@ -2,12 +2,12 @@
 // names the file really tried, says what is wrong and tells its kind. Reads
 // write nothing.
 
+#include "gamedata/failure_wording.h"
 #include "gamedata/file_bytes.h"
 #include "gamedata/hull_record.h"
 #include "gamedata/paths.h"
 #include "gamedata/race_hull_table.h"
 #include "gamedata/race_names.h"
-#include "gamedata/start_advice.h"
 
 #include "game_folder.h"
 #include "gamedata_checks.h"
@@ -33,6 +33,7 @@ using checks::Q;
 using gamedata::ErrorKind;
 
 Q_DECLARE_METATYPE(gamedata::ErrorKind)
+Q_DECLARE_METATYPE(gamedata::FailurePlace)
 
 namespace {
 
@@ -117,6 +118,7 @@ private slots:
     void missingPictureHasNoDataFileRemedy();
     void remedyAtStart_data();
     void remedyAtStart();
+    void otherFailuresAsTheyAre();
     void sizeThatOverstates_data();
     void sizeThatOverstates();
     void wholeFileThatOverstatesItsSize();
@@ -321,27 +323,43 @@ void FileErrorsTest::missingPictureHasNoDataFileRemedy() {
 void FileErrorsTest::remedyAtStart_data() {
     QTest::addColumn<QString>("asked");     // the file read, relative to the game folder
     QTest::addColumn<QStringList>("files"); // written first, 100 bytes each
+    QTest::addColumn<gamedata::FailurePlace>("place");
     QTest::addColumn<QString>("advice");
 
+    const auto own = gamedata::FailurePlace::ProgramFolder;
+    const auto given = gamedata::FailurePlace::GivenFolder;
+    const auto running = gamedata::FailurePlace::Running;
     const QString notHere = "the programs read the game's files from their own folder, so they "
                             "belong in the game folder";
-    QTest::newRow("HULLSPEC.DAT missing") << "HULLSPEC.DAT" << QStringList{} << notHere;
-    QTest::newRow("TRUEHULL.DAT missing") << "TRUEHULL.DAT" << QStringList{} << notHere;
-    QTest::newRow("RACE.NM missing") << "RACE.NM" << QStringList{} << notHere;
+    const QString notAGame = "the folder given is not a game folder";
+    QTest::newRow("HULLSPEC.DAT missing") << "HULLSPEC.DAT" << QStringList{} << own << notHere;
+    QTest::newRow("TRUEHULL.DAT missing") << "TRUEHULL.DAT" << QStringList{} << own << notHere;
+    QTest::newRow("RACE.NM missing") << "RACE.NM" << QStringList{} << own << notHere;
     QTest::newRow("data file missing from a missing folder")
-        << "NOWHERE/RACE.NM" << QStringList{} << notHere;
-    QTest::newRow("picture missing") << "BMP/KAV7.BMP" << QStringList{"BMP/KAV8.BMP"} << "";
+        << "NOWHERE/RACE.NM" << QStringList{} << own << notHere;
+    QTest::newRow("picture missing") << "BMP/KAV7.BMP" << QStringList{"BMP/KAV8.BMP"} << own << "";
     QTest::newRow("a file named like a data file in the picture folder")
-        << "BMP/RACE.NM/KAV7.BMP" << QStringList{"BMP/KAV8.BMP"} << "";
-    QTest::newRow("data file is a folder") << "RACE.NM" << QStringList{"RACE.NM/x"} << "";
+        << "BMP/RACE.NM/KAV7.BMP" << QStringList{"BMP/KAV8.BMP"} << own << "";
+    QTest::newRow("data file is a folder") << "RACE.NM" << QStringList{"RACE.NM/x"} << own << "";
     QTest::newRow("data file too short: its own remedy")
-        << "HULLSPEC.DAT" << QStringList{"HULLSPEC.DAT"} << "the file holds 1 hull";
+        << "HULLSPEC.DAT" << QStringList{"HULLSPEC.DAT"} << own << "the file holds 1 hull";
+    QTest::newRow("HULLSPEC.DAT missing from a folder given")
+        << "HULLSPEC.DAT" << QStringList{} << given << notAGame;
+    QTest::newRow("RACE.NM missing from a folder given")
+        << "RACE.NM" << QStringList{} << given << notAGame;
+    QTest::newRow("picture missing from a folder given")
+        << "BMP/KAV7.BMP" << QStringList{"BMP/KAV8.BMP"} << given << "";
+    QTest::newRow("too short in a folder given: its own remedy")
+        << "HULLSPEC.DAT" << QStringList{"HULLSPEC.DAT"} << given << "the file holds 1 hull";
+    QTest::newRow("HULLSPEC.DAT gone while running")
+        << "HULLSPEC.DAT" << QStringList{} << running << "";
 }
 
-// What a program adds to a failure met while it starts.
+// What a program adds to a failure, where it was met.
 void FileErrorsTest::remedyAtStart() {
     QFETCH(QString, asked);
     QFETCH(QStringList, files);
+    QFETCH(gamedata::FailurePlace, place);
     QFETCH(QString, advice);
     const fixture::GameFolder game;
     for (const QString& file : files) {
@@ -358,11 +376,21 @@ void FileErrorsTest::remedyAtStart() {
     });
 
     QVERIFY(error.has_value());
-    const gamedata::GameDataError atStart = gamedata::AtStart(*error);
-    CheckNamesFile(atStart, path);
-    QCOMPARE(Q(atStart.reason()), Q(error->reason()));
-    QCOMPARE(Q(atStart.advice()), advice);
-    QCOMPARE(atStart.kind(), error->kind());
+    CheckNamesFile(*error, path);
+    // "<path>: <reason>; <advice>", without the advice when there is none.
+    const QString expected =
+        Q(path) + ": " + Q(error->reason()) + (advice.isEmpty() ? QString() : "; " + advice);
+    QCOMPARE(Q(gamedata::WordFailure(*error, place)), expected);
+}
+
+// Anything but a game data error is worded by its own message, wherever it
+// was met.
+void FileErrorsTest::otherFailuresAsTheyAre() {
+    const std::runtime_error error("out of memory for the table");
+    for (const auto place : {gamedata::FailurePlace::Running, gamedata::FailurePlace::ProgramFolder,
+                             gamedata::FailurePlace::GivenFolder}) {
+        QCOMPARE(Q(gamedata::WordFailure(error, place)), QString("out of memory for the table"));
+    }
 }
 
 void FileErrorsTest::sizeThatOverstates_data() {

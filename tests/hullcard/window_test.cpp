@@ -410,6 +410,7 @@ void WindowTest::keys_data() {
         << int{Qt::Key_G} << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << true;
     QTest::newRow("keypad 7 to the button") << int{Qt::Key_7} << keypad << true << true;
     QTest::newRow("H to the button") << int{Qt::Key_H} << none << true << false;
+    QTest::newRow("Space to the button: pressed") << int{Qt::Key_Space} << none << true << true;
     QTest::newRow("Escape to the button") << int{Qt::Key_Escape} << none << true << false;
     QTest::newRow("top-row 7 to the button") << int{Qt::Key_7} << none << true << false;
 }

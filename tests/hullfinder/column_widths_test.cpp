@@ -8,6 +8,7 @@
 
 Q_DECLARE_METATYPE(shipcard::ColumnId)
 Q_DECLARE_METATYPE(hullfinder::ColumnWidths)
+Q_DECLARE_METATYPE(std::vector<shipcard::ColumnId>)
 
 namespace {
 
@@ -43,8 +44,9 @@ int At(const ColumnWidths& widths, ColumnId column) {
     return widths.at(static_cast<std::size_t>(hullfinder::SectionOf(column)));
 }
 
-// Every figure 50 wide (15 of them: 750), the name 300, the special note
-// 200 and the builders 100.
+// Every figure 50 wide (18 of them: 900; 750 without the three the table
+// opens with hidden), the name 300, the special note 200 and the builders
+// 100.
 ColumnWidths Natural() {
     ColumnWidths widths(hullfinder::TableColumns().size(), 50);
     widths[static_cast<std::size_t>(hullfinder::SectionOf(ColumnId::Name))] = 300;
@@ -63,6 +65,9 @@ private slots:
     void ownWidth();
     void longTextsShare_data();
     void longTextsShare();
+    void wholeNamesWidth();
+    void choiceOfColumns_data();
+    void choiceOfColumns();
 };
 
 void ColumnWidthsTest::ownWidth_data() {
@@ -90,13 +95,18 @@ void ColumnWidthsTest::longTextsShare_data() {
     QTest::addColumn<int>("name");
     QTest::addColumn<int>("special");
     QTest::addColumn<int>("builders");
+    QTest::addColumn<bool>("derivedHidden"); // total ore, cost per cargo room, races
     ColumnWidths narrowBuilders = Natural();
     narrowBuilders[static_cast<std::size_t>(hullfinder::SectionOf(ColumnId::Builders))] = 30;
-    QTest::newRow("width not known: 240 shared") << Natural() << 0 << 120 << 60 << 60;
-    QTest::newRow("600 left: builders at their own") << Natural() << 1350 << 300 << 150 << 100;
-    QTest::newRow("room for all: each its own") << Natural() << 2000 << 300 << 200 << 100;
-    QTest::newRow("no room: the narrowest") << Natural() << 800 << 48 << 48 << 48;
-    QTest::newRow("own width under the narrowest") << narrowBuilders << 0 << 120 << 60 << 48;
+    QTest::newRow("width not known: 240 shared") << Natural() << 0 << 120 << 60 << 60 << true;
+    QTest::newRow("600 left: builders at their own")
+        << Natural() << 1350 << 300 << 150 << 100 << true;
+    QTest::newRow("450 left, every figure on show")
+        << Natural() << 1350 << 225 << 112 << 100 << false;
+    QTest::newRow("room for all: each its own") << Natural() << 2000 << 300 << 200 << 100 << true;
+    QTest::newRow("no room: the narrowest") << Natural() << 800 << 48 << 48 << 48 << true;
+    QTest::newRow("own width under the narrowest")
+        << narrowBuilders << 0 << 120 << 60 << 48 << true;
 }
 
 void ColumnWidthsTest::longTextsShare() {
@@ -105,7 +115,12 @@ void ColumnWidthsTest::longTextsShare() {
     QFETCH(int, name);
     QFETCH(int, special);
     QFETCH(int, builders);
-    const ColumnWidths widths = hullfinder::FitWidths(natural, available);
+    QFETCH(bool, derivedHidden);
+    hullfinder::ColumnChoice choice;
+    if (derivedHidden) {
+        choice.hidden = {ColumnId::TotalOre, ColumnId::CostPerCargo, ColumnId::BuilderCount};
+    }
+    const ColumnWidths widths = hullfinder::FitWidths(natural, available, choice);
     QCOMPARE(At(widths, ColumnId::Name), name);
     QCOMPARE(At(widths, ColumnId::Special), special);
     QCOMPARE(At(widths, ColumnId::Builders), builders);
@@ -113,6 +128,62 @@ void ColumnWidthsTest::longTextsShare() {
     QCOMPARE(At(widths, ColumnId::Hull), 50);
     QCOMPARE(At(widths, ColumnId::Molybdenum), 50);
     QCOMPARE(At(widths, ColumnId::Cloak), 50);
+}
+
+void ColumnWidthsTest::wholeNamesWidth() {
+    // Names of up to 20 characters count, blanks trimmed; a longer one may
+    // be cut.
+    std::vector<shipcard::CardContent> cards = Cards();
+    cards[0].name = QStringLiteral("TWENTY LETTERS EXACT          "); // 20 once trimmed
+    cards[1].name = QStringLiteral("TWENTY-ONE LETTERS ON");          // 21
+    QCOMPARE(hullfinder::WholeNamesWidth(cards, Measures()), 200 + 44 + 6);
+}
+
+void ColumnWidthsTest::choiceOfColumns_data() {
+    QTest::addColumn<int>("available");
+    QTest::addColumn<int>("leastName");
+    QTest::addColumn<std::vector<ColumnId>>("hidden");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("special");
+    QTest::addColumn<int>("builders");
+    const std::vector<ColumnId> none;
+    // 300 left of 1050: by shares Name would have 150, but the other two
+    // give way down to 48 each for whole names.
+    QTest::newRow("narrow: the others give way") << 1050 << 200 << none << 200 << 50 << 50;
+    QTest::newRow("room: the shares as before") << 1350 << 200 << none << 300 << 150 << 100;
+    QTest::newRow("least beyond natural: natural") << 2000 << 400 << none << 300 << 200 << 100;
+    // 300 left: the others at 48 leave Name 204.
+    QTest::newRow("others at their narrowest: Name gives way")
+        << 1050 << 400 << none << 204 << 48 << 48;
+    // Five figures and the special note hidden: 550 left for Name and
+    // the builders, 2 : 1, each at most its own width; a hidden column
+    // keeps its own width for when it comes back.
+    QTest::newRow("hidden columns free their room")
+        << 1050 << 0 << std::vector<ColumnId>{ColumnId::Mass, ColumnId::Cargo, ColumnId::Fuel,
+                                              ColumnId::Crew, ColumnId::Cost,  ColumnId::Special}
+        << 300 << 200 << 100;
+    QTest::newRow("builders hidden: Name and special 2 : 1")
+        << 1050 << 0 << std::vector<ColumnId>{ColumnId::Builders} << 200 << 100 << 100;
+}
+
+void ColumnWidthsTest::choiceOfColumns() {
+    QFETCH(int, available);
+    QFETCH(int, leastName);
+    QFETCH(std::vector<ColumnId>, hidden);
+    QFETCH(int, name);
+    QFETCH(int, special);
+    QFETCH(int, builders);
+    hullfinder::ColumnChoice choice;
+    choice.leastName = leastName;
+    // The three figures made of others hidden too, as the window opens:
+    // fifteen figures, 750.
+    choice.hidden = {ColumnId::TotalOre, ColumnId::CostPerCargo, ColumnId::BuilderCount};
+    choice.hidden.insert(choice.hidden.end(), hidden.begin(), hidden.end());
+    const ColumnWidths widths = hullfinder::FitWidths(Natural(), available, choice);
+    QCOMPARE(At(widths, ColumnId::Name), name);
+    QCOMPARE(At(widths, ColumnId::Special), special);
+    QCOMPARE(At(widths, ColumnId::Builders), builders);
+    QCOMPARE(At(widths, ColumnId::Mass), 50);
 }
 
 QTEST_MAIN(ColumnWidthsTest)

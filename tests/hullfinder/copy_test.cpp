@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class CopyTest : public QObject {
@@ -97,19 +98,22 @@ void CopyTest::ctrlShiftCCopiesTheRowsOnShow() {
     QCOMPARE(lines.size(), 11); // headings, nine hulls, nothing after the last line feed
     QCOMPARE(lines[0],
              QStringLiteral("Hull\tName\tMass\tCargo\tFuel\tEngines\tTech\tCrew\tCost\tDuranium\t"
-                            "Tritanium\tMolybdenum\tBeams\tTubes\tBays\tCloak\tSpecial\tBuilders"));
+                            "Tritanium\tMolybdenum\tTotal ore (Duranium + Tritanium + Molybdenum)\t"
+                            "Cost per cargo room (Cost / Cargo)\tBeams\tTubes\tBays\tCloak\t"
+                            "Special\tBuilders\tRaces (how many build it)"));
     // Hull 40: mass 6040, cargo 7040, fuel 4040, engines and tech 1, crew 5040,
-    // cost 8040, ores 2040, 1040, 3040, no beams, no tubes, no bays.
+    // cost 8040, ores 2040, 1040, 3040 (6120 in all), 8040 / 7040 per cargo
+    // room, no beams, no tubes, no bays, one race.
     QCOMPARE(lines[1],
-             QStringLiteral(
-                 "40\tHULL "
-                 "40\t6040\t7040\t4040\t1\t1\t5040\t8040\t2040\t1040\t3040\t0\t0\t0\t\t\tRace 4"));
+             QStringLiteral("40\tHULL 40\t6040\t7040\t4040\t1\t1\t5040\t8040\t2040\t1040\t"
+                            "3040\t6120\t1.14\t0\t0\t0\t\t\tRace 4\t1"));
     QVERIFY(lines[2].startsWith(QStringLiteral("39\t")));
     QVERIFY(lines[9].startsWith(QStringLiteral("31\tHULL 31\t")));
     QVERIFY(copied->hasHtml());
     // In the HTML the figures are number cells, the names text cells.
     const QString html = copied->html();
     QVERIFY(html.contains(QStringLiteral(" x:num=\"6040\" ")));
+    QVERIFY(html.contains(QStringLiteral(" x:num=\"1.14\" ")));
     QVERIFY(html.contains(QStringLiteral(">HULL 40</td>")));
     QVERIFY(html.contains(QStringLiteral(" class=\"text\" x:str ")));
     QCOMPARE(html.count(QStringLiteral("<tr")), 10);
@@ -120,6 +124,8 @@ void CopyTest::compareOpensTheChosenHulls_data() {
     QTest::addColumn<bool>("opens");
     QTest::newRow("one") << QList<int>{4} << false;
     QTest::newRow("two") << QList<int>{4, 9} << true;
+    // Chosen from below: the columns still stand in the table's order.
+    QTest::newRow("two, the lower first") << QList<int>{9, 4} << true;
     QTest::newRow("eight") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << true;
     QTest::newRow("nine") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << false;
 }
@@ -140,8 +146,12 @@ void CopyTest::compareOpensTheChosenHulls() {
     QVERIFY(compare->isVisible());
     QCOMPARE(compare->windowTitle(), QStringLiteral("Compare"));
     QCOMPARE(compare->table()->columnCount(), rows.size());
-    QCOMPARE(compare->table()->horizontalHeaderItem(0)->text(),
-             QStringLiteral("HULL %1").arg(rows[0] + 1));
+    QList<int> inTableOrder = rows;
+    std::sort(inTableOrder.begin(), inTableOrder.end());
+    for (int column = 0; column < inTableOrder.size(); ++column) {
+        QCOMPARE(compare->table()->horizontalHeaderItem(column)->text(),
+                 QStringLiteral("HULL %1").arg(inTableOrder[column] + 1));
+    }
 }
 
 void CopyTest::compareWindowCopiesItsTable() {
@@ -161,9 +171,10 @@ void CopyTest::compareWindowCopiesItsTable() {
     QTest::keyClick(compare->table(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied != nullptr);
-    QVERIFY2(copied->text().startsWith(
-                 QStringLiteral("\tHULL 2\tHULL 5\nName\tHULL 2\tHULL 5\nHull\t2\t5\n"
-                                "Mass\t\u25bc 6002\t\u25b2 6005\n")),
+    QVERIFY2(copied->text().startsWith(QStringLiteral(
+                 "\tHULL 2\tHULL 5\tMarks\nName\tHULL 2\tHULL 5\t\n"
+                 "Hull\t2\t5\t\n"
+                 "Mass\t6002\t6005\t\u25b2 highest: HULL 5; \u25bc lowest: HULL 2\n")),
              qPrintable(copied->text()));
     QVERIFY(copied->hasHtml());
 }

@@ -55,8 +55,9 @@ void KeyboardTest::tabWalksTheControlsInOrder() {
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QVERIFY(window->compareButton()->isEnabled());
     window->search()->setFocus();
-    const QList<QWidget*> order = {window->race(),          window->cloakOnly(), window->techUpTo(),
-                                   window->compareButton(), window->table(),     window->search()};
+    const QList<QWidget*> order = {
+        window->race(),          window->cloakOnly(), window->techUpTo(), window->compareButton(),
+        window->columnsButton(), window->table(),     window->search()};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -89,7 +90,7 @@ void KeyboardTest::tableCellsReadAsShown() {
     QAccessibleTableInterface* table = accessible->tableInterface();
     QVERIFY(table != nullptr);
     QCOMPARE(table->rowCount(), 105);
-    QCOMPARE(table->columnCount(), 18);
+    QCOMPARE(table->columnCount(), 21);
     // Row 34 (hull 34): its name and its mass.
     QCOMPARE(table->cellAt(33, 1)->text(QAccessible::Name), QStringLiteral("HULL 34"));
     QCOMPARE(table->cellAt(33, 2)->text(QAccessible::Name), QStringLiteral("6034"));

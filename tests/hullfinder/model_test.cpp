@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 
 Q_DECLARE_METATYPE(hullfinder::HullFilter)
 Q_DECLARE_METATYPE(shipcard::ColumnId)
@@ -27,7 +28,8 @@ using shipcard::ColumnId;
 // The standard game, except: tech level 2 + n % 8 (so from 2 to 9), hull 5
 // named "VéLKAR" in the file's code page, hull 60 "Velkar II", hull 50 the
 // lightest (mass 100) and hull 10 the heaviest (10000, which sorts first as
-// text); hulls 70 and 71 share picture 270.
+// text); hulls 70 and 71 share picture 270; hull 77 has no cargo room, hull
+// 78 cargo room 3.
 std::vector<fixture::Hull> TestHulls() {
     std::vector<fixture::Hull> hulls;
     for (int n = 1; n <= 105; ++n) {
@@ -40,6 +42,8 @@ std::vector<fixture::Hull> TestHulls() {
     hulls[49].mass = 100;
     hulls[9].mass = 10000;
     hulls[70].picture = 270;
+    hulls[76].cargoRoom = 0;
+    hulls[77].cargoRoom = 3;
     return hulls;
 }
 
@@ -72,9 +76,12 @@ private slots:
     void initTestCase();
     void cellsShowTheCard_data();
     void cellsShowTheCard();
+    void toolTipsShowTextAsWritten_data();
+    void toolTipsShowTextAsWritten();
     void headingsWholeAndShort();
     void firstOrderIsByHullNumber();
     void numbersSortAsNumbers();
+    void withoutANumberLastEitherWay();
     void filtersKeepTheRightRows_data();
     void filtersKeepTheRightRows();
     void techLevelsOfTheFile();
@@ -117,6 +124,13 @@ void ModelTest::cellsShowTheCard_data() {
         << "Ship has a Bio-Scanner  Ship has a Ram Scoop which will "
            "produce 2 KT of Neutronium per light year traveled by "
            "the starship. ";
+    QTest::newRow("total ore: 2034 + 1034 + 3034") << 34 << ColumnId::TotalOre << "6102";
+    QTest::newRow("cost per cargo room: 8034 / 7034") << 34 << ColumnId::CostPerCargo << "1.14";
+    QTest::newRow("cost per cargo room: 8078 / 3") << 78 << ColumnId::CostPerCargo << "2692.67";
+    QTest::newRow("no cargo room, no cost per room") << 77 << ColumnId::CostPerCargo << "";
+    QTest::newRow("races building it: one") << 34 << ColumnId::BuilderCount << "1";
+    QTest::newRow("races building it: two") << 95 << ColumnId::BuilderCount << "2";
+    QTest::newRow("races building it: none") << 23 << ColumnId::BuilderCount << "0";
     QTest::newRow("one builder") << 34 << ColumnId::Builders << "Race 4";
     QTest::newRow("two builders") << 95 << ColumnId::Builders << "Race 10, Race 11";
     QTest::newRow("no builder: slot 3 is empty") << 23 << ColumnId::Builders << "";
@@ -129,18 +143,83 @@ void ModelTest::cellsShowTheCard() {
     HullListModel model({});
     model.setCards(cards_);
     QCOMPARE(model.rowCount(), 105);
-    QCOMPARE(model.columnCount(), 18);
+    QCOMPARE(model.columnCount(), 21);
     const QModelIndex cell = model.index(model.rowOfHull(hull), hullfinder::SectionOf(column));
     QCOMPARE(cell.data().toString(), text);
 }
 
+void ModelTest::toolTipsShowTextAsWritten_data() {
+    QTest::addColumn<int>("hull");
+    QTest::addColumn<ColumnId>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a picture tag") << 31 << ColumnId::Name << "<img src=/some/path>";
+    QTest::newRow("bold tags") << 32 << ColumnId::Name << "<b>BOLD</b> NOVA";
+    QTest::newRow("an entity") << 33 << ColumnId::Name << "A&amp;B &lt;";
+    QTest::newRow("two blanks inside") << 35 << ColumnId::Name << "TWO  BLANKS";
+    QTest::newRow("a race named with tags") << 34 << ColumnId::Builders << "<i>R4</i>";
+    QTest::newRow("a note") << 96 << ColumnId::Special
+                            << "Ship has a Bio-Scanner  Ship has a Ram Scoop which will "
+                               "produce 2 KT of Neutronium per light year traveled by "
+                               "the starship. ";
+}
+
+// A tool tip shows what Qt's tool tip label makes of it: rich text where the
+// text looks like markup, else the text itself.
+void ModelTest::toolTipsShowTextAsWritten() {
+    QFETCH(int, hull);
+    QFETCH(ColumnId, column);
+    QFETCH(QString, text);
+    fixture::GameFolder game;
+    game.writeStandardGame();
+    game.writeHulls(fixture::HullsNamed({{31, "<img src=/some/path>"},
+                                         {32, "<b>BOLD</b> NOVA"},
+                                         {33, "A&amp;B &lt;"},
+                                         {35, "TWO  BLANKS"}}));
+    fixture::RaceNames races = fixture::StandardRaceNames();
+    races.shortNames[3] = "<i>R4</i>";
+    game.writeRaceNames(races);
+    HullListModel model({});
+    model.setCards(hullfinder::ReadCatalogue(game.dataDir()).cards);
+
+    const QModelIndex cell = model.index(model.rowOfHull(hull), hullfinder::SectionOf(column));
+    const QString tip = cell.data(Qt::ToolTipRole).toString();
+
+    QCOMPARE(cell.data().toString(), text);
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip)) {
+        shown.setHtml(tip);
+    } else {
+        shown.setPlainText(tip);
+    }
+    QCOMPARE(shown.toPlainText(), text);
+}
+
 void ModelTest::headingsWholeAndShort() {
-    const QStringList whole = {"Hull",  "Name",  "Mass", "Cargo",    "Fuel",      "Engines",
-                               "Tech",  "Crew",  "Cost", "Duranium", "Tritanium", "Molybdenum",
-                               "Beams", "Tubes", "Bays", "Cloak",    "Special",   "Builders"};
-    const QStringList painted = {"Hull",  "Name",  "Mass", "Cargo", "Fuel",    "Eng.",
-                                 "Tech",  "Crew",  "Cost", "Dur.",  "Trit.",   "Moly.",
-                                 "Beams", "Tubes", "Bays", "Cloak", "Special", "Builders"};
+    const QStringList whole = {"Hull",
+                               "Name",
+                               "Mass",
+                               "Cargo",
+                               "Fuel",
+                               "Engines",
+                               "Tech",
+                               "Crew",
+                               "Cost",
+                               "Duranium",
+                               "Tritanium",
+                               "Molybdenum",
+                               "Total ore (Duranium + Tritanium + Molybdenum)",
+                               "Cost per cargo room (Cost / Cargo)",
+                               "Beams",
+                               "Tubes",
+                               "Bays",
+                               "Cloak",
+                               "Special",
+                               "Builders",
+                               "Races (how many build it)"};
+    const QStringList painted = {"Hull",    "Name",       "Mass",  "Cargo", "Fuel",  "Eng.",
+                                 "Tech",    "Crew",       "Cost",  "Dur.",  "Trit.", "Moly.",
+                                 "Ore",     "Cost/cargo", "Beams", "Tubes", "Bays",  "Cloak",
+                                 "Special", "Builders",   "Races"};
     HullListModel model({});
     QStringList headings;
     QStringList shortHeadings;
@@ -180,6 +259,25 @@ void ModelTest::numbersSortAsNumbers() {
     // Cost is 8000 + n: "8100" after "8099", not between "810" and "811".
     shown.sort(hullfinder::SectionOf(ColumnId::Cost), Qt::AscendingOrder);
     QCOMPARE(HullsOnShow(shown), Range(1, 105));
+}
+
+void ModelTest::withoutANumberLastEitherWay() {
+    HullListModel model({});
+    model.setCards(cards_);
+    hullfinder::HullFilterProxy shown(&model);
+    // (8000 + n) / (7000 + n) is 1.14 to two decimals for every n, which
+    // then stand in hull order; hull 78's 8078 / 3 is the highest, and hull
+    // 77 has none.
+    shown.sort(hullfinder::SectionOf(ColumnId::CostPerCargo), Qt::AscendingOrder);
+    QList<int> ascending = HullsOnShow(shown);
+    QCOMPARE(ascending.mid(101), (QList<int>{104, 105, 78, 77}));
+    shown.sort(hullfinder::SectionOf(ColumnId::CostPerCargo), Qt::DescendingOrder);
+    const QList<int> descending = HullsOnShow(shown);
+    QCOMPARE(descending.mid(0, 2), (QList<int>{78, 1}));
+    QCOMPARE(descending.last(), 77);
+    // The builders by how many they are, then in the file's order.
+    shown.sort(hullfinder::SectionOf(ColumnId::Builders), Qt::DescendingOrder);
+    QCOMPARE(HullsOnShow(shown).mid(0, 2), (QList<int>{95, 96}));
 }
 
 void ModelTest::filtersKeepTheRightRows_data() {

@@ -1,7 +1,9 @@
 // The built Hullfinder as a process: a game folder that cannot be used,
 // named or its own, is reported as the other windows report a failure (one
 // line on standard error, status 1) before any window is shown, and
-// --version and --help answer on standard output.
+// --version and --help answer on standard output. --html writes the web
+// page without any display, never onto a terminal, and says so when it cannot
+// write it.
 
 #include "game_folder.h"
 #include "process_result.h"
@@ -10,6 +12,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +29,25 @@ Result RunHullfinder(const QStringList& arguments) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.start(QString::fromUtf8(HULLFINDER_PROGRAM), arguments);
+    return fixture::WaitForEnd(process, kGuardMs);
+}
+
+// The web page's run: no display of any kind named, standard output on
+// `outputFile` when one is given, else on `outputFd` when one is given.
+Result RunPage(const QString& gameFolder, const QString& outputFile, int outputFd = -1) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty()) {
+        process.setStandardOutputFile(outputFile);
+    }
+    if (outputFd >= 0) {
+        process.setChildProcessModifier([outputFd] { ::dup2(outputFd, STDOUT_FILENO); });
+    }
+    process.start(QString::fromUtf8(HULLFINDER_PROGRAM), {QStringLiteral("--html"), gameFolder});
     return fixture::WaitForEnd(process, kGuardMs);
 }
 
@@ -47,6 +72,9 @@ private slots:
     void badFolderEndsWithOneLine();
     void ownFolderWithoutTheGame();
     void versionAndHelp();
+    void pageWithoutADisplay();
+    void pageNeverOntoATerminal();
+    void pageOntoAFullDisk();
 };
 
 void ProgramTest::badFolderEndsWithOneLine_data() {
@@ -111,6 +139,61 @@ void ProgramTest::versionAndHelp() {
     QCOMPARE(wrong.status, 1);
     QVERIFY2(OwnLines(wrong.errors).startsWith("Hullfinder: "), wrong.errors.constData());
     QVERIFY(wrong.output.isEmpty());
+}
+
+void ProgramTest::pageWithoutADisplay() {
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    const fixture::GameFolder scratch;
+    const QString page = QString::fromStdString(scratch.pathOf("hulls.html"));
+    const Result result = RunPage(QString::fromStdString(game.folder()), page);
+    QVERIFY(result.ended);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.errors, QByteArray());
+    QFile written(page);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("<!DOCTYPE html>\n"));
+    QVERIFY(bytes.endsWith("</html>\n"));
+    QCOMPARE(bytes.count("<figure class=\"card\""), 105);
+}
+
+void ProgramTest::pageNeverOntoATerminal() {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) {
+        QSKIP("no pseudo-terminal on this system");
+    }
+    const int screen = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+    QVERIFY(screen >= 0);
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    const Result result = RunPage(QString::fromStdString(game.folder()), {}, screen);
+    ::close(screen);
+    // Whatever reached the terminal is waiting at its other end.
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    char shown[64];
+    const ssize_t got = ::read(terminal, shown, sizeof shown);
+    ::close(terminal);
+    QVERIFY(result.ended);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(OwnLines(result.errors),
+             QByteArray("Hullfinder: the web page is not written to a terminal; send it to a "
+                        "file: Hullfinder --html > hulls.html\n"));
+    QVERIFY2(got <= 0, "the program wrote onto the terminal");
+}
+
+void ProgramTest::pageOntoAFullDisk() {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
+        QSKIP("no /dev/full on this system");
+    }
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+    const Result result =
+        RunPage(QString::fromStdString(game.folder()), QStringLiteral("/dev/full"));
+    QVERIFY(result.ended);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(OwnLines(result.errors),
+             QByteArray("Hullfinder: cannot write to standard output: No space left on device\n"));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)

@@ -4,8 +4,10 @@
 // default folder, and bad folders.
 
 #include "hulltable/hulltable_command.h"
-#include "hulltable/workbook.h"
+#include "shipcard/workbook.h"
+#include "shipcard/workbook_check.h"
 
+#include "folder_argument_rows.h"
 #include "game_folder.h"
 
 #include <QDir>
@@ -72,23 +74,25 @@ QStringList Lines(const std::string& output) {
 // crew 5000 + n, cost 8000 + n, duranium 2000 + n, tritanium 1000 + n,
 // molybdenum 3000 + n, n % 5 beams, n % 4 tubes, and n % 7 bays when 3
 // divides n. Race r builds hulls 10(r - 1) + 1 to 10r but the third; race 11
-// builds 95 to 105.
+// builds 95 to 105. Total ore 6000 + 3n, cost per cargo room (8000 + n) /
+// (7000 + n), 1.14 to two decimals for every hull here.
 const QString kHeading = QStringLiteral(
     "Hull,Name,Picture,Mass,Cargo,Fuel,Engines,Tech,Crew,Cost,Duranium,Tritanium,Molybdenum,"
     "Beams,Tubes,Bays,Cloak,Special,Race 1,Race 2,Race 3,Race 4,Race 5,Race 6,Race 7,Race 8,"
-    "Race 9,Race 10,Race 11");
+    "Race 9,Race 10,Race 11,Total ore (Duranium + Tritanium + Molybdenum),"
+    "Cost per cargo room (Cost / Cargo),Races (how many build it)");
 const QString kRow1 = QStringLiteral(
-    "1,HULL 1,201,6001,7001,4001,2,2,5001,8001,2001,1001,3001,1,1,0,,,yes,,,,,,,,,,");
+    "1,HULL 1,201,6001,7001,4001,2,2,5001,8001,2001,1001,3001,1,1,0,,,yes,,,,,,,,,,,6003,1.14,1");
 const QString kRow45 = QStringLiteral(
     "45,HULL 45,245,6045,7045,4045,6,6,5045,8045,2045,1045,3045,0,1,3,yes,\"Ship has gravitonic "
     "accelerator.  Most ships travel 81 light years at warp 9, but a ship with a GRAVITONIC "
-    "Accelerator will travel 162 light years at warp 9.\",,,,,yes,,,,,,");
+    "Accelerator will travel 162 light years at warp 9.\",,,,,yes,,,,,,,6135,1.14,1");
 const QString kRow88 = QStringLiteral(
     "88,GUARDIAN CLASS DESTROYER,288,6088,7088,4088,9,9,5088,8088,2088,1088,3088,3,0,0,,,,,,,,,,,"
-    "yes,,");
+    "yes,,,6264,1.14,1");
 const QString kRow105 = QStringLiteral(
     "105,HULL 105,153,6105,7105,4105,6,6,5105,8105,2105,1105,3105,0,1,0,,Can convert supply units "
-    "into minerals.,,,,,,,,,,,yes");
+    "into minerals.,,,,,,,,,,,yes,6315,1.14,1");
 
 QString Tabbed(const QString& csv) {
     // The same row tab-separated: the separators outside quotes become tabs
@@ -132,11 +136,15 @@ class CommandTest : public QObject {
 private slots:
     void options_data();
     void options();
+    void folderArgumentsAsEveryProgramReadsThem_data();
+    void folderArgumentsAsEveryProgramReadsThem();
     void tableOfTheGivenFolder_data();
     void tableOfTheGivenFolder();
     void workbook();
     void codeLookalikesEscaped_data();
     void codeLookalikesEscaped();
+    void workbookFaults_data();
+    void workbookFaults();
     void workbookNotOntoATerminal_data();
     void workbookNotOntoATerminal();
     void eachDataFileOpenedOnce_data();
@@ -206,6 +214,55 @@ void CommandTest::options() {
     QCOMPARE(QString::fromStdString(outcome.errors), errors);
 }
 
+void CommandTest::folderArgumentsAsEveryProgramReadsThem_data() {
+    AddFolderArgumentRows();
+}
+
+// The rows of the command line every program reads, through Hulltable: its
+// help, its version, its usage line under the problem, and for a run the
+// folder named (or the program's own, asked for only then).
+void CommandTest::folderArgumentsAsEveryProgramReadsThem() {
+    QFETCH(QStringList, arguments);
+    QFETCH(FolderAsked, asked);
+    QFETCH(QString, folder);
+    QFETCH(QString, problem);
+    const QString usage = QStringLiteral("Usage: Hulltable [--tsv | --xlsx] [GAMEFOLDER]\n");
+    const fixture::GameFolder empty; // no game files: a run ends at the first read
+    bool ownFolderAsked = false;
+    const hulltable::Outcome outcome = Run(arguments, [&] {
+        ownFolderAsked = true;
+        return empty.folder();
+    });
+    const QString output = QString::fromStdString(outcome.output);
+    const QString errors = QString::fromStdString(outcome.errors);
+    switch (asked) {
+    case FolderAsked::Help:
+        QCOMPARE(outcome.status, 0);
+        QVERIFY2(output.startsWith(usage), qPrintable(output));
+        break;
+    case FolderAsked::Version:
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(output, QStringLiteral("Hulltable 7.3\n"));
+        break;
+    case FolderAsked::Usage:
+        QCOMPARE(outcome.status, 2);
+        QCOMPARE(errors, "Hulltable: " + problem + "\n" + usage);
+        break;
+    case FolderAsked::Run:
+        // The folder named is looked for from the working folder.
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(ownFolderAsked, folder.isNull());
+        QVERIFY2(errors.contains(folder.isNull()
+                                     ? QString::fromStdString(empty.pathOf("TRUEHULL.DAT"))
+                                     : QDir::current().absoluteFilePath(folder)),
+                 qPrintable(errors));
+        break;
+    }
+    if (asked != FolderAsked::Help && asked != FolderAsked::Version) {
+        QCOMPARE(output, QString());
+    }
+}
+
 void CommandTest::tableOfTheGivenFolder_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("tsv");
@@ -272,7 +329,51 @@ void CommandTest::codeLookalikesEscaped_data() {
 void CommandTest::codeLookalikesEscaped() {
     QFETCH(QString, text);
     QFETCH(QString, written);
-    QCOMPARE(hulltable::EscapeCodeLookalikes(text), written);
+    QCOMPARE(shipcard::EscapeCodeLookalikes(text), written);
+}
+
+void CommandTest::workbookFaults_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("whole") << "none" << 2 << "";
+    QTest::newRow("its end cut off") << "cut 10 bytes" << 2 << "it has no end of its zip directory";
+    QTest::newRow("a byte of the first part changed")
+        << "change a byte" << 2 << "its part [Content_Types].xml is damaged";
+    QTest::newRow("a sheet fewer than asked")
+        << "none" << 3 << "its part xl/worksheets/sheet3.xml is missing";
+    QTest::newRow("nothing") << "empty" << 2 << "it has no end of its zip directory";
+    QTest::newRow("an end record's mark alone")
+        << "mark alone" << 2 << "it has no end of its zip directory";
+}
+
+void CommandTest::workbookFaults() {
+    QFETCH(QString, change);
+    QFETCH(int, sheets);
+    QFETCH(QString, fault);
+    shipcard::CellTable table;
+    table.headings = {QStringLiteral("Hull"), QStringLiteral("Name")};
+    table.rows = {{shipcard::Cell::Number(1), shipcard::Cell::Text(QStringLiteral("NOVA"))}};
+    std::string bytes = shipcard::WorkbookBytes({{"One", table}, {"Two", table}});
+    QVERIFY(bytes.starts_with("PK\x03\x04"));
+
+    if (change == QLatin1String("cut 10 bytes")) {
+        bytes.resize(bytes.size() - 10);
+    } else if (change == QLatin1String("change a byte")) {
+        // The first member's data follows its 30-byte header, name and extra field.
+        const auto le16 = [&bytes](std::size_t at) {
+            return static_cast<unsigned char>(bytes[at]) |
+                   static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+        };
+        bytes[30 + le16(26) + le16(28) + 5] ^= 0x55;
+    } else if (change == QLatin1String("empty")) {
+        bytes.clear();
+    } else if (change == QLatin1String("mark alone")) {
+        bytes = "PK\x05\x06";
+    }
+
+    QCOMPARE(QString::fromStdString(shipcard::WorkbookFault(bytes, sheets)), fault);
 }
 
 void CommandTest::workbookNotOntoATerminal_data() {

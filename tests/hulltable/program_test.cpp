@@ -2,8 +2,8 @@
 // writes: the table on standard output from its own folder or a given one,
 // the workbook as binary output and never onto a terminal, a bad folder on
 // standard error with status 1 and nothing on standard output, a full
-// standard output and a closed pipe, and nothing written in the game folder
-// or the scratch folder.
+// standard output and a closed pipe, a workbook whose files cannot be written
+// whole, and nothing written in the game folder or the scratch folder.
 
 #include "game_folder.h"
 #include "process_result.h"
@@ -13,9 +13,11 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -28,11 +30,12 @@ const char* const kHulltable = HULLTABLE_PROGRAM;
 const QByteArray kHeading =
     "Hull,Name,Picture,Mass,Cargo,Fuel,Engines,Tech,Crew,Cost,Duranium,Tritanium,Molybdenum,Beams,"
     "Tubes,Bays,Cloak,Special,Race 1,Race 2,Race 3,Race 4,Race 5,Race 6,Race 7,Race 8,Race 9,"
-    "Race 10,Race 11\n";
+    "Race 10,Race 11,Total ore (Duranium + Tritanium + Molybdenum),"
+    "Cost per cargo room (Cost / Cargo),Races (how many build it)\n";
 // Hull 2 of the standard game: picture 202, mass 6002, ... 2 beams, 2 tubes,
-// built by race 1.
+// built by race 1; ores 6006 in all, cost per cargo room 8002 / 7002.
 const QByteArray kRow2 =
-    "2,HULL 2,202,6002,7002,4002,3,3,5002,8002,2002,1002,3002,2,2,0,,,yes,,,,,,,,,,\n";
+    "2,HULL 2,202,6002,7002,4002,3,3,5002,8002,2002,1002,3002,2,2,0,,,yes,,,,,,,,,,,6006,1.14,1\n";
 
 using Result = fixture::ProcessResult;
 
@@ -97,6 +100,8 @@ private slots:
     void fullStandardOutput();
     void closedPipe_data();
     void closedPipe();
+    void workbookFilesCutShort_data();
+    void workbookFilesCutShort();
     void helpAndVersion();
 };
 
@@ -274,6 +279,47 @@ void ProgramTest::closedPipe() {
     QCOMPARE(result.status, 1);
     QCOMPARE(result.errors,
              QByteArray("Hulltable: cannot write to standard output: Broken pipe\n"));
+}
+
+void ProgramTest::workbookFilesCutShort_data() {
+    QTest::addColumn<int>("limitKiB");
+    QTest::addColumn<QByteArray>("fault");
+
+    // The standard game's workbook is about 20 KiB; its largest part, the
+    // Hulls sheet, about 50 KiB before it is packed.
+    QTest::newRow("4 KiB: the workbook itself")
+        << 4
+        << QByteArray("Zip generic error ZIP_ERRNO while creating the xlsx file. (File "
+                      "too large)\n");
+    QTest::newRow("32 KiB: the scratch file of the Hulls sheet")
+        << 32
+        << QByteArray("its part xl/worksheets/sheet1.xml is cut short: the workbook "
+                      "library could not write all of it to a scratch file in ");
+}
+
+// A file may grow to a limit only, as on a full disk: the library's scratch
+// files, or the workbook itself, cannot be written whole. The one line on
+// standard error says so, the status is 1, and nothing reaches standard output.
+void ProgramTest::workbookFilesCutShort() {
+    QFETCH(int, limitKiB);
+    QFETCH(QByteArray, fault);
+    const fixture::GameFolder game;
+    game.writeStandardGame();
+
+    const rlim_t limit = static_cast<rlim_t>(limitKiB) * 1024;
+    const Result result = RunProgram(Installed(game), {"--xlsx"}, QDir::tempPath(), {}, [limit] {
+        // A write past the limit fails with EFBIG instead of ending the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit fileSize = {limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+    });
+
+    QVERIFY(result.ended);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.output, QByteArray());
+    const QByteArray start = "Hulltable: cannot make the workbook: " + fault;
+    QVERIFY2(result.errors.startsWith(start), result.errors.constData());
+    QCOMPARE(result.errors.count('\n'), 1);
 }
 
 void ProgramTest::helpAndVersion() {

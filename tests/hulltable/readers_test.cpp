@@ -45,16 +45,17 @@ QByteArray RunHulltable(const QString& gameFolder, QStringList options) {
 // 4000 + n, engines and tech n % 10 + 1, crew 5000 + n, cost 8000 + n,
 // duranium 2000 + n, tritanium 1000 + n, molybdenum 3000 + n, n % 5 beams,
 // n % 4 tubes, n % 7 bays when 3 divides n; race r builds 10(r - 1) + 1 to
-// 10r but the third.
+// 10r but the third; total ore 6000 + 3n and cost per cargo room
+// (8000 + n) / (7000 + n), 1.14 to two decimals here.
 QStringList Row(const QString& csv) {
     return csv.split(u',');
 }
 const QStringList kRow2 = Row("2,HULL 2,202,6002,7002,4002,3,3,5002,8002,2002,1002,3002,2,2,0,,,"
-                              "yes,,,,,,,,,,");
+                              "yes,,,,,,,,,,,6006,1.14,1");
 const QStringList kRow4 = Row("4,=1+2,204,6004,7004,4004,5,5,5004,8004,2004,1004,3004,4,0,0,,,"
-                              "yes,,,,,,,,,,");
+                              "yes,,,,,,,,,,,6012,1.14,1");
 const QStringList kRow88 = Row("88,GUARDIAN CLASS DESTROYER,288,6088,7088,4088,9,9,5088,8088,2088,"
-                               "1088,3088,3,0,0,,,,,,,,,,,yes,,");
+                               "1088,3088,3,0,0,,,,,,,,,,,yes,,,6264,1.14,1");
 
 QStringList ToStrings(const QJsonArray& row) {
     QStringList strings;
@@ -152,15 +153,15 @@ void ReadersTest::workbookHullsSheet() {
 void ReadersTest::workbookLayout() {
     const QJsonObject hulls = workbook_.at(0).toObject();
     QCOMPARE(hulls.value(QStringLiteral("freeze")).toString(), QStringLiteral("A2"));
-    QCOMPARE(hulls.value(QStringLiteral("filter")).toString(), QStringLiteral("A1:AC106"));
-    for (int column = 0; column < 29; ++column) {
+    QCOMPARE(hulls.value(QStringLiteral("filter")).toString(), QStringLiteral("A1:AF106"));
+    for (int column = 0; column < 32; ++column) {
         QVERIFY2(CellAt(hulls, 0, column).bold, qPrintable(QString::number(column)));
         QVERIFY(!CellAt(hulls, 1, column).bold);
     }
     // Each column at least as wide as its longest text, long notes up to 80.
     const QJsonObject widths = hulls.value(QStringLiteral("widths")).toObject();
     const QList<QStringList> texts = readback::SheetTexts(hulls);
-    for (int column = 0; column < 29; ++column) {
+    for (int column = 0; column < 32; ++column) {
         qsizetype longest = 0;
         for (const QStringList& row : texts) {
             longest = std::max(longest, row.value(column).size());
@@ -246,7 +247,7 @@ void ReadersTest::separatedValues() {
     QCOMPARE(rows.size(), 106);
     QCOMPARE(rows[0], Headings());
     for (int hull = 1; hull <= 105; ++hull) {
-        QCOMPARE(rows[hull].size(), 29);
+        QCOMPARE(rows[hull].size(), 32);
         QCOMPARE(rows[hull][0], QString::number(hull));
     }
     for (const fixture::TrickyName& name : fixture::TrickyHullNames()) {

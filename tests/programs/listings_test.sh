@@ -62,7 +62,7 @@ strace -f -qq -e trace=openat -o "$scratch/hulltable" "$hulltable" "$game" >/dev
     fail "Hulltable failed on the mixed-case game"
 check_trace "$scratch/hulltable" Hulltable
 
-for program in ships hullcard; do
+for program in ships hullcard hullfinder; do
     strace -f -qq -e trace=openat,access,faccessat,faccessat2 -o "$scratch/$program" \
         "$phases" "$program" "$game" >/dev/null 2>"$scratch/$program.err" ||
         fail "$program failed on the mixed-case game: $(cat "$scratch/$program.err")"

@@ -347,17 +347,21 @@ void ProgramsTest::shipsWithoutFirstPictureEndsAtOnce() {
 
 void ProgramsTest::shipsShowsItsWindow_data() {
     QTest::addColumn<QString>("pictureFolder");
+    QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("pictures in BMP") << "BMP";
-    QTest::newRow("pictures in bmp") << "bmp";
+    QTest::newRow("pictures in BMP") << "BMP" << QStringList{};
+    QTest::newRow("pictures in bmp") << "bmp" << QStringList{};
+    // The command line is not read: --help opens the window too.
+    QTest::newRow("--help") << "BMP" << QStringList{"--help"};
 }
 
 void ProgramsTest::shipsShowsItsWindow() {
     QFETCH(QString, pictureFolder);
+    QFETCH(QStringList, arguments);
 
     fixture::GameFolder folder;
     folder.writeStandardGame(pictureFolder.toStdString());
-    Run run(Install(folder, kShips), {});
+    Run run(Install(folder, kShips), arguments);
     QVERIFY(run.started());
 
     QVERIFY2(run.staysOpen(), qPrintable(run.describe()));

@@ -51,6 +51,7 @@ private slots:
     void htmlTextCell_data();
     void htmlTextCell();
     void htmlNumbersHeadingsAndEmptyCells();
+    void htmlStyledCells();
     void htmlDocument();
     void clipboardData();
 };
@@ -226,6 +227,33 @@ void CellTableTest::htmlNumbersHeadingsAndEmptyCells() {
                      "<td></td></tr>\n"
                      "<tr><td x:num=\"0.5\" sdval=\"0.5\" "
                      "data-sheets-value=\"{&quot;1&quot;:3,&quot;3&quot;:0.5}\">0.5</td></tr>\n"));
+}
+
+void CellTableTest::htmlStyledCells() {
+    // Bold and coloured as the cell's CSS, and within it as <b> and <font>;
+    // a number stays a number, and the text views show none of it.
+    Cell highest = Cell::Number(6005);
+    highest.style = {true, QStringLiteral("#006e00")};
+    Cell boldText = Cell::Text(QStringLiteral("a<b"));
+    boldText.style.bold = true;
+    Cell coloured = Cell::Number(7);
+    coloured.style.colour = QStringLiteral("#aa0000");
+    CellTable table;
+    table.rows = {{highest, boldText, coloured}};
+    QCOMPARE(
+        TableRows(shipcard::HtmlText(table)),
+        QStringLiteral("<tr><td x:num=\"6005\" sdval=\"6005\" "
+                       "data-sheets-value=\"{&quot;1&quot;:3,&quot;3&quot;:6005}\" "
+                       "style=\"font-weight:bold;color:#006e00;\">"
+                       "<font color=\"#006e00\"><b>6005</b></font></td>"
+                       "<td class=\"text\" x:str sdnum=\"1033;0;@\" "
+                       "data-sheets-value=\"{&quot;1&quot;:2,&quot;2&quot;:&quot;a&lt;b&quot;}\" "
+                       "style=\"font-weight:bold;\"><b>a&lt;b</b></td>"
+                       "<td x:num=\"7\" sdval=\"7\" "
+                       "data-sheets-value=\"{&quot;1&quot;:3,&quot;3&quot;:7}\" "
+                       "style=\"color:#aa0000;\"><font color=\"#aa0000\">7</font></td>"
+                       "</tr>\n"));
+    QCOMPARE(shipcard::TsvText(table), QStringLiteral("6005\ta<b\t7\n"));
 }
 
 void CellTableTest::htmlDocument() {

@@ -4,6 +4,7 @@
 
 #include "shipcard/card_content.h"
 #include "shipcard/card_text.h"
+#include "shipcard/hull_columns.h"
 
 #include "content_checks.h"
 
@@ -26,6 +27,8 @@ private slots:
 
     void cardAsText();
     void cardAsTable();
+    void blankNamedBuilders_data();
+    void blankNamedBuilders();
 };
 
 void ContentTest::figuresInCardOrder() {
@@ -178,6 +181,39 @@ void ContentTest::cardAsTable() {
     QCOMPARE(nobody.rows.back(),
              shipcard::CellRow{Cell::Text(QStringLiteral("No race can build it."))});
     QVERIFY(shipcard::CardAsTable(shipcard::EmptyCard(StandardNames())).rows.empty());
+}
+
+void ContentTest::blankNamedBuilders_data() {
+    QTest::addColumn<QStringList>("names"); // races 1 to 11
+    QTest::addColumn<QList<int>>("builders");
+    QTest::addColumn<QString>("named");
+
+    const QStringList secondBlank{"A", "", "C", "D", "E", "F", "Gor Ann", "H", "I", "J", "K"};
+    QTest::newRow("the one builder blank") << secondBlank << QList<int>{2} << "Race 2";
+    QTest::newRow("a blank one and a named one")
+        << secondBlank << QList<int>{2, 7} << "Race 2, Gor Ann";
+    QTest::newRow("every name blank")
+        << QStringList(11, QString()) << QList<int>{1, 11} << "Race 1, Race 11";
+}
+
+// A race whose name is blank is still a builder, named by its number, in the
+// card's text and table (Ctrl+C in Ships and Hullfinder) and in the Builders
+// column; its label on the card stays as read.
+void ContentTest::blankNamedBuilders() {
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, builders);
+    QFETCH(QString, named);
+
+    const shipcard::CardContent card =
+        shipcard::ComputeCard(45, DistinctRecord(), TableWith(45, builders), Names(names));
+
+    QVERIFY(shipcard::CardAsText(card).endsWith(QStringLiteral("\nBuilt by: ") + named + u'\n'));
+    QCOMPARE(shipcard::CardAsTable(card).rows.back(),
+             (shipcard::CellRow{shipcard::Cell::Text(QStringLiteral("Built by")),
+                                shipcard::Cell::Text(named)}));
+    QCOMPARE(shipcard::HullCell(shipcard::ColumnId::Builders, card).text, named);
+    QCOMPARE(card.races[static_cast<std::size_t>(builders.front())].name,
+             names[builders.front() - 1]);
 }
 
 QTEST_GUILESS_MAIN(ContentTest)

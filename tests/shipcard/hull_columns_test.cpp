@@ -61,6 +61,8 @@ private slots:
     void raceColumns();
     void sortNumbers_data();
     void sortNumbers();
+    void costPerCargoRoom_data();
+    void costPerCargoRoom();
 };
 
 void HullColumnsTest::describedColumns_data() {
@@ -92,6 +94,12 @@ void HullColumnsTest::describedColumns_data() {
         << ColumnId::Tritanium << "Tritanium" << "Trit." << true << false << Cell::Number(37);
     QTest::newRow("molybdenum")
         << ColumnId::Molybdenum << "Molybdenum" << "Moly." << true << false << Cell::Number(12);
+    QTest::newRow("total ore: 91 + 37 + 12")
+        << ColumnId::TotalOre << "Total ore (Duranium + Tritanium + Molybdenum)" << "Ore" << true
+        << false << Cell::Number(140);
+    QTest::newRow("cost per cargo room: 90 / 40, two decimals")
+        << ColumnId::CostPerCargo << "Cost per cargo room (Cost / Cargo)" << "Cost/cargo" << true
+        << false << Cell{QStringLiteral("2.25"), true, 2.25, {}};
     QTest::newRow("beams") << ColumnId::Beams << "Beams" << "Beams" << true << false << Cell::Number(4);
     QTest::newRow("tubes") << ColumnId::Tubes << "Tubes" << "Tubes" << true << false << Cell::Number(3);
     QTest::newRow("bays") << ColumnId::Bays << "Bays" << "Bays" << true << false << Cell::Number(0);
@@ -109,6 +117,9 @@ void HullColumnsTest::describedColumns_data() {
     QTest::newRow("builders by their short names")
         << ColumnId::Builders << "Builders" << "Builders" << false << true
         << Cell::Text("Race 2, Race 11");
+    QTest::newRow("how many races build it")
+        << ColumnId::BuilderCount << "Races (how many build it)" << "Races" << true << false
+        << Cell::Number(2);
     // clang-format on
 }
 
@@ -167,6 +178,8 @@ void HullColumnsTest::sortNumbers_data() {
     QTest::newRow("a figure by its value") << ColumnId::Crew << true << 110.0;
     QTest::newRow("the hull number") << ColumnId::Hull << true << 17.0;
     QTest::newRow("builders by their count") << ColumnId::Builders << true << 2.0;
+    QTest::newRow("cost per cargo room as shown, 90 / 40")
+        << ColumnId::CostPerCargo << true << 2.25;
     QTest::newRow("a name by its text") << ColumnId::Name << false << -1.0;
     QTest::newRow("cloak by its text") << ColumnId::Cloak << false << -1.0;
 }
@@ -179,6 +192,42 @@ void HullColumnsTest::sortNumbers() {
     const std::optional<double> sortNumber = shipcard::SortNumber(id, TestCard());
     QCOMPARE(sortNumber.has_value(), number >= 0);
     if (sortNumber) {
+        QCOMPARE(*sortNumber, number);
+    }
+}
+
+void HullColumnsTest::costPerCargoRoom_data() {
+    QTest::addColumn<int>("cost");
+    QTest::addColumn<int>("cargo");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number"); // -1: none
+    QTest::newRow("rounded up: 100 / 3") << 200 << 3 << "66.67" << 66.67;
+    QTest::newRow("rounded down: 100 / 3") << 100 << 3 << "33.33" << 33.33;
+    QTest::newRow("whole, two zeros") << 300 << 150 << "2.00" << 2.0;
+    QTest::newRow("below one") << 1 << 8 << "0.13" << 0.13;
+    QTest::newRow("free hull") << 0 << 50 << "0.00" << 0.0;
+    QTest::newRow("the widest figures") << 32767 << 1 << "32767.00" << 32767.0;
+    QTest::newRow("a negative cost, as a damaged file holds")
+        << -32768 << 3 << "-10922.67" << -10922.67;
+    QTest::newRow("no cargo room: none") << 90 << 0 << "" << -1.0;
+    QTest::newRow("negative cargo room: none") << 90 << -5 << "" << -1.0;
+}
+
+void HullColumnsTest::costPerCargoRoom() {
+    QFETCH(int, cost);
+    QFETCH(int, cargo);
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    shipcard::CardContent card = TestCard();
+    card.cost = static_cast<std::int16_t>(cost);
+    card.cargo = static_cast<std::int16_t>(cargo);
+    const Cell cell = shipcard::HullCell(ColumnId::CostPerCargo, card);
+    QCOMPARE(cell.text, text);
+    QCOMPARE(cell.isNumber, number != -1.0);
+    const std::optional<double> sortNumber = shipcard::SortNumber(ColumnId::CostPerCargo, card);
+    QCOMPARE(sortNumber.has_value(), number != -1.0);
+    if (sortNumber) {
+        QCOMPARE(cell.number, number);
         QCOMPARE(*sortNumber, number);
     }
 }

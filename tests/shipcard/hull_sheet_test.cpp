@@ -53,12 +53,19 @@ void HullSheetTest::tableHeading_data() {
     const QString fixed = QStringLiteral("Hull,Name,Picture,Mass,Cargo,Fuel,Engines,Tech,Crew,Cost,"
                                          "Duranium,Tritanium,Molybdenum,Beams,Tubes,Bays,Cloak,"
                                          "Special");
+    const QString derived = QStringLiteral(",Total ore (Duranium + Tritanium + Molybdenum),"
+                                           "Cost per cargo room (Cost / Cargo),"
+                                           "Races (how many build it)\n");
     QString tabbed = fixed;
     tabbed.replace(u',', u'\t');
+    QString tabbedDerived = derived;
+    tabbedDerived.replace(u',', u'\t');
     const QStringList plain{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"};
-    QTest::newRow("csv") << plain << false << fixed + QStringLiteral(",A,B,C,D,E,F,G,H,I,J,K\n");
+    QTest::newRow("csv") << plain << false
+                         << fixed + QStringLiteral(",A,B,C,D,E,F,G,H,I,J,K") + derived;
     QTest::newRow("tsv") << plain << true
-                         << tabbed + QStringLiteral("\tA\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK\n");
+                         << tabbed + QStringLiteral("\tA\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK") +
+                                tabbedDerived;
     QStringList odd = plain;
     odd[0] = QStringLiteral("Dor, the Old");
     odd[1] = QStringLiteral("Say \"Hi\"");
@@ -67,13 +74,16 @@ void HullSheetTest::tableHeading_data() {
     QTest::newRow("csv quotes commas and quotes")
         << odd << false
         << fixed +
-               QString::fromUtf8(",\"Dor, the Old\",\"Say \"\"Hi\"\"\",,D,E,F,G,H,I,J,Caf\u00e9\n");
+               QString::fromUtf8(",\"Dor, the Old\",\"Say \"\"Hi\"\"\",,D,E,F,G,H,I,J,Caf\u00e9") +
+               derived;
     // A quote, and only a quote, makes a TSV field quoted, as spreadsheets
     // write their own tab-separated text.
     QTest::newRow("tsv keeps commas, quotes a field with quotes")
         << odd << true
-        << tabbed + QString::fromUtf8("\tDor, the Old\t\"Say \"\"Hi\"\"\"\t\tD"
-                                      "\tE\tF\tG\tH\tI\tJ\tCaf\u00e9\n");
+        << tabbed +
+               QString::fromUtf8("\tDor, the Old\t\"Say \"\"Hi\"\"\"\t\tD"
+                                 "\tE\tF\tG\tH\tI\tJ\tCaf\u00e9") +
+               tabbedDerived;
 }
 
 void HullSheetTest::tableHeading() {
@@ -159,10 +169,14 @@ void HullSheetTest::tableRow() {
     const QString text = shipcard::FormatHullSheet(hullCards, tsv ? shipcard::TextFormat::Tsv
                                                                   : shipcard::TextFormat::Csv);
 
-    // The heading, the row, and nothing after the row's line feed.
+    // The heading, the row, and nothing after the row's line feed. The
+    // record's ores make 91 + 37 + 0; its cost and cargo -32768 / 260.
+    const QChar separator = tsv ? u'\t' : u',';
+    const QString derived =
+        QStringList{"", "128", "-126.03", QString::number(builders.size())}.join(separator);
     const qsizetype rowStart = text.indexOf(u'\n') + 1;
     QVERIFY(rowStart > 0);
-    QCOMPARE(text.mid(rowStart), row + Yeses(builders, tsv ? u'\t' : u',') + u'\n');
+    QCOMPARE(text.mid(rowStart), row + Yeses(builders, separator) + derived + u'\n');
 }
 
 void HullSheetTest::cellKinds() {
@@ -175,7 +189,7 @@ void HullSheetTest::cellKinds() {
 
     const shipcard::CellTable sheet = shipcard::HullSheet(hullCards);
 
-    QCOMPARE(sheet.headings.size(), 29);
+    QCOMPARE(sheet.headings.size(), 32);
     QCOMPARE(sheet.headings[18], QStringLiteral("=1+2"));
     QCOMPARE(sheet.headings[20], QString());
     QCOMPARE(sheet.rows.size(), std::size_t{1});
@@ -210,6 +224,9 @@ void HullSheetTest::cellKinds() {
         Cell::Text(QString()),
         Cell::Text(QString()),
         Cell::Text(QString()),
+        Cell::Number(128),
+        Cell::Number(-126.03),
+        Cell::Number(1),
     };
     QCOMPARE(sheet.rows[0].size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -106,6 +106,7 @@ private slots:
 
     void keys_data();
     void keys();
+    void tabMovesBetweenTheLists();
     void mouseClick_data();
     void mouseClick();
     void selectionWithoutCurrentRow();
@@ -363,6 +364,25 @@ void ShipsWindowTest::keys_data() {
     QTest::newRow("ship list, End: the last hull") << false << int(Qt::Key_End) << 1 << 9 << 44;
     QTest::newRow("race list, Down: race 2") << true << int(Qt::Key_Down) << 2 << 3 << 37;
     QTest::newRow("race list, End: race 11") << true << int(Qt::Key_End) << 11 << 11 << 95;
+    // Races are named "Race 1" to "Race 11"; hull entries begin with "(".
+    QTest::newRow("race list, R: the next race") << true << int(Qt::Key_R) << 2 << 3 << 37;
+    QTest::newRow("ship list, H: a letter moves nothing")
+        << false << int(Qt::Key_H) << 1 << 9 << 57;
+}
+
+void ShipsWindowTest::tabMovesBetweenTheLists() {
+    checks::LoadedTestGame game;
+    auto& [folder, form] = game;
+    QVERIFY(ShowActive(form));
+    form.lstRace->setFocus();
+    QTRY_VERIFY(form.lstRace->hasFocus());
+
+    QTest::keyClick(form.lstRace, Qt::Key_Tab);
+    QTRY_VERIFY(form.lstShips->hasFocus());
+    QTest::keyClick(form.lstShips, Qt::Key_Tab);
+    QTRY_VERIFY(form.lstRace->hasFocus());
+    QCOMPARE(form.CurrentRace, 1);
+    CHECK_CARD_SHOWS(form, 57);
 }
 
 void ShipsWindowTest::keys() {

@@ -62,9 +62,9 @@ SheetCell CellAt(const QJsonObject& sheet, int row, int column) {
     const QJsonArray cell =
         sheet.value(QStringLiteral("rows")).toArray().at(row).toArray().at(column).toArray();
     if (cell.isEmpty()) {
-        return {QStringLiteral("empty"), QJsonValue(), false};
+        return {QStringLiteral("empty"), QJsonValue(), false, QString()};
     }
-    return {cell.at(0).toString(), cell.at(1), cell.at(2).toBool()};
+    return {cell.at(0).toString(), cell.at(1), cell.at(2).toBool(), cell.at(3).toString()};
 }
 
 QList<QStringList> SheetTexts(const QJsonObject& sheet) {

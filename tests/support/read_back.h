@@ -25,11 +25,13 @@ Reading ReadBack(const QString& mode, const QString& file, const QString& filter
 QString WriteFile(const QString& folder, const QString& name, const QByteArray& bytes);
 
 // A cell of a sheet: "text", "number", "formula", "bool", "date" or "empty",
-// then its value and whether it is bold.
+// then its value, whether it is bold, and its type's colour ("#rrggbb", or
+// empty for the sheet's own).
 struct SheetCell {
     QString kind;
     QJsonValue value;
     bool bold = false;
+    QString colour;
 };
 SheetCell CellAt(const QJsonObject& sheet, int row, int column); // both from 0
 

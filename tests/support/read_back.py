@@ -13,8 +13,8 @@
 Prints JSON on standard output: for csv, tsv and sqlite a list of rows, each a
 list of strings; for xlsx and soffice a list of sheets, each with its name,
 frozen cell, autofilter range, column widths by letter, and rows of cells
-[kind, value, bold], kind one of "text", "number", "formula", "bool",
-"date" or "empty". Exits with 77 when LibreOffice is not installed, 1 when
+[kind, value, bold, colour], kind one of "text", "number", "formula",
+"bool", "date" or "empty", colour "#rrggbb" or null. Exits with 77 when LibreOffice is not installed, 1 when
 anything else fails.
 """
 
@@ -65,15 +65,22 @@ def read_sqlite(path):
     return [[row["c%d" % (i + 1)] for i in range(len(first))] for row in rows]
 
 
+def colour_of(cell):
+    colour = cell.font.color
+    if colour is None or colour.type != "rgb" or not isinstance(colour.rgb, str):
+        return None
+    return "#" + colour.rgb[-6:].lower()
+
+
 def cell_of(cell):
     value = cell.value
     if value is None:
-        return ["empty", None, bool(cell.font.b)]
+        return ["empty", None, bool(cell.font.b), colour_of(cell)]
     kinds = {"s": "text", "n": "number", "f": "formula", "b": "bool", "d": "date"}
     kind = kinds.get(cell.data_type, cell.data_type)
     if kind == "date":
         value = value.isoformat()
-    return [kind, value, bool(cell.font.b)]
+    return [kind, value, bool(cell.font.b), colour_of(cell)]
 
 
 def read_xlsx(path):

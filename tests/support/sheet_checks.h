@@ -14,26 +14,44 @@ namespace checks {
 
 // The heading row, the race names of the tricky game included.
 inline QStringList Headings() {
-    return {"Hull",       "Name",
-            "Picture",    "Mass",
-            "Cargo",      "Fuel",
-            "Engines",    "Tech",
-            "Crew",       "Cost",
-            "Duranium",   "Tritanium",
-            "Molybdenum", "Beams",
-            "Tubes",      "Bays",
-            "Cloak",      "Special",
-            "Race 1",     "Race 2",
-            "007",        QString::fromUtf8("Caf\u00e9"),
-            "R_x0035_",   "Six",
-            "Race 7",     "Race 8",
-            "Race 9",     "Race 10",
-            "Race 11"};
+    return {"Hull",
+            "Name",
+            "Picture",
+            "Mass",
+            "Cargo",
+            "Fuel",
+            "Engines",
+            "Tech",
+            "Crew",
+            "Cost",
+            "Duranium",
+            "Tritanium",
+            "Molybdenum",
+            "Beams",
+            "Tubes",
+            "Bays",
+            "Cloak",
+            "Special",
+            "Race 1",
+            "Race 2",
+            "007",
+            QString::fromUtf8("Caf\u00e9"),
+            "R_x0035_",
+            "Six",
+            "Race 7",
+            "Race 8",
+            "Race 9",
+            "Race 10",
+            "Race 11",
+            "Total ore (Duranium + Tritanium + Molybdenum)",
+            "Cost per cargo room (Cost / Cargo)",
+            "Races (how many build it)"};
 }
 
-// The columns that hold figures: Hull, Picture and Mass to Bays.
+// The columns that hold figures: Hull, Picture, Mass to Bays, and the three
+// after the races (total ore, cost per cargo room, how many races build it).
 inline bool IsFigureColumn(int column) {
-    return column == 0 || (column >= 2 && column <= 15);
+    return column == 0 || (column >= 2 && column <= 15) || column >= 29;
 }
 
 inline QString Describe(const readback::SheetCell& cell) {
@@ -53,14 +71,14 @@ inline void CheckTrickyNames(const QJsonObject& sheet) {
 inline void CheckCellKinds(const QJsonObject& sheet) {
     const QJsonArray rows = sheet.value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 106);
-    for (int column = 0; column < 29; ++column) {
+    for (int column = 0; column < 32; ++column) {
         const readback::SheetCell heading = readback::CellAt(sheet, 0, column);
         QCOMPARE(heading.kind, QStringLiteral("text"));
         QCOMPARE(heading.value.toString(), Headings()[column]);
     }
     for (int row = 1; row <= 105; ++row) {
-        QCOMPARE(rows.at(row).toArray().size(), 29);
-        for (int column = 0; column < 29; ++column) {
+        QCOMPARE(rows.at(row).toArray().size(), 32);
+        for (int column = 0; column < 32; ++column) {
             const readback::SheetCell cell = readback::CellAt(sheet, row, column);
             const bool right = IsFigureColumn(column) ? cell.kind == QLatin1String("number")
                                                       : cell.kind == QLatin1String("text") ||

@@ -47,6 +47,37 @@ inline const char* const kTrickyRace4 = "Caf\xE9";
 inline const char* const kTrickyRace5 = "R_x0035_";
 inline const std::string kTrickyRace6 = "Six" + std::string(9, '\0');
 
+// Names that are markup, for the pages that must show them as text and run
+// nothing of them: hulls 21 to 23, and race 7's short name.
+inline std::vector<TrickyName> MarkupHullNames() {
+    return {
+        {21, "<img src=x onerror=alert(1)>", QStringLiteral("<img src=x onerror=alert(1)>")},
+        {22, "</script>", QStringLiteral("</script>")},
+        {23, "<!-- &amp; \x01", QStringLiteral("<!-- &amp; \u0001")},
+    };
+}
+inline const char* const kMarkupRace7 = "<b>Vask</b>";
+
+// The standard game with the tricky hull names and race names, and the
+// markup names too, in any folder given with its trailing separator.
+inline void WriteTrickyMarkupGame(const std::string& dataDir) {
+    WriteStandardGame(dataDir);
+    std::map<int, std::string> names;
+    for (const std::vector<TrickyName>& list : {TrickyHullNames(), MarkupHullNames()}) {
+        for (const TrickyName& name : list) {
+            names[name.hull] = name.inFile;
+        }
+    }
+    WriteFileBytes(dataDir + "HULLSPEC.DAT", HullFileBytes(HullsNamed(names)));
+    RaceNames raceNames = StandardRaceNames();
+    raceNames.shortNames[2] = kTrickyRace3;
+    raceNames.shortNames[3] = kTrickyRace4;
+    raceNames.shortNames[4] = kTrickyRace5;
+    raceNames.shortNames[5] = kTrickyRace6;
+    raceNames.shortNames[6] = kMarkupRace7;
+    WriteFileBytes(dataDir + "RACE.NM", RaceNamesBytes(raceNames));
+}
+
 // The standard game with the tricky hull names and race names.
 inline void WriteTrickyGame(const GameFolder& game) {
     game.writeStandardGame();

@@ -1,6 +1,8 @@
-#include "gamedata/folder_arguments.h"
+#include "command_line/folder_arguments.h"
 
-namespace gamedata {
+#include <algorithm>
+
+namespace command_line {
 
 namespace {
 
@@ -11,9 +13,15 @@ FolderArguments Mistake(std::string problem) {
     return read;
 }
 
+bool IsOneOf(const std::string& argument, const OptionChoice& choice) {
+    return std::find(choice.options.begin(), choice.options.end(), argument) !=
+           choice.options.end();
+}
+
 } // namespace
 
-FolderArguments ReadFolderArguments(const std::vector<std::string>& arguments) {
+FolderArguments ReadFolderArguments(const std::vector<std::string>& arguments,
+                                    const OptionChoice& choice) {
     FolderArguments read;
     bool optionsEnded = false;
     for (const std::string& argument : arguments) {
@@ -25,6 +33,12 @@ FolderArguments ReadFolderArguments(const std::vector<std::string>& arguments) {
         } else if (!optionsEnded && argument == "--version") {
             read.asked = FolderArguments::Asked::Version;
             return read;
+        } else if (!optionsEnded && IsOneOf(argument, choice)) {
+            if (read.chosen && *read.chosen != argument) {
+                return Mistake("one " + choice.what + " at most, but " + *read.chosen + " and " +
+                               argument + " were given");
+            }
+            read.chosen = argument;
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return Mistake("unknown option " + argument);
         } else if (read.folder) {
@@ -39,4 +53,4 @@ FolderArguments ReadFolderArguments(const std::vector<std::string>& arguments) {
     return read;
 }
 
-} // namespace gamedata
+} // namespace command_line

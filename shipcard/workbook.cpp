@@ -1,17 +1,21 @@
-#include "hulltable/workbook.h"
+#include "shipcard/workbook.h"
+
+#include "shipcard/termination_signals_held.h"
+
+#include "shipcard/workbook_check.h"
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <pthread.h>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
-namespace hulltable {
+namespace shipcard {
 
 namespace {
 
@@ -21,6 +25,24 @@ constexpr double kMargin = 2;
 
 std::string SystemError(const std::string& what) {
     return what + ": " + std::strerror(errno);
+}
+
+// A part of the workbook of 105 hulls takes at most a few hundred KiB.
+constexpr unsigned long long kLittleRoom = 1024 * 1024;
+
+// ", which had only 20 KiB free": the room left in the scratch folder before
+// the workbook was begun, for the message on a part cut short, when it was
+// little; empty when it was more or cannot be told.
+std::string LittleRoomLeft(const std::string& folder) {
+    struct statvfs room {};
+    if (::statvfs(folder.c_str(), &room) != 0) {
+        return {};
+    }
+    const unsigned long long bytes = static_cast<unsigned long long>(room.f_bavail) * room.f_frsize;
+    if (bytes >= kLittleRoom) {
+        return {};
+    }
+    return ", which had only " + std::to_string(bytes / 1024) + " KiB free";
 }
 
 // A file that lives in memory only, closed with the object.
@@ -61,27 +83,31 @@ private:
     int fd_;
 };
 
-// The library's scratch files each have a name for a moment, between their
-// creation and their removal. The signals that end a program when asked to
-// (a Ctrl+C, a hang-up, a kill) wait while the object lives, so none of
-// them can leave such a name behind; one that came in the meantime ends the
-// program when the object goes.
-class TerminationSignalsHeld {
+// The library prints its own "[ERROR]" lines on standard error, naming its
+// sources and the memory file's /proc name; while the object lives they go
+// nowhere, and the one message of a failure says what went wrong instead.
+class LibraryMessagesSilenced {
 public:
-    TerminationSignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
-            sigaddset(&held, signal);
+    LibraryMessagesSilenced() : saved_(::dup(STDERR_FILENO)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) {
+            ::dup2(nowhere, STDERR_FILENO);
         }
-        pthread_sigmask(SIG_BLOCK, &held, &before_);
+        if (nowhere >= 0) {
+            ::close(nowhere);
+        }
     }
-    TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
-    TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
-    ~TerminationSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    LibraryMessagesSilenced(const LibraryMessagesSilenced&) = delete;
+    LibraryMessagesSilenced& operator=(const LibraryMessagesSilenced&) = delete;
+    ~LibraryMessagesSilenced() {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
 
 private:
-    sigset_t before_{};
+    int saved_;
 };
 
 // Width in characters of the column's longest text, heading included.
@@ -199,12 +225,15 @@ QString EscapeCodeLookalikes(const QString& text) {
 std::string WorkbookBytes(const std::vector<NamedSheet>& sheets) {
     const MemoryFile file;
     // The library assembles the parts in scratch files of its own, which it
-    // removes from their folder as soon as it has opened them.
+    // removes from their folder as soon as it has opened them; no signal
+    // ends the program between the two.
     const TerminationSignalsHeld held;
+    const LibraryMessagesSilenced silenced;
     lxw_workbook_options options{};
     const char* scratch = std::getenv("TMPDIR");
     std::string scratchFolder = scratch != nullptr && *scratch != '\0' ? scratch : "/tmp";
     options.tmpdir = scratchFolder.data();
+    const std::string roomBefore = LittleRoomLeft(scratchFolder);
     lxw_workbook* workbook = workbook_new_opt(file.path().c_str(), &options);
     if (workbook == nullptr) {
         throw WorkbookError("cannot start the workbook");
@@ -220,12 +249,29 @@ std::string WorkbookBytes(const std::vector<NamedSheet>& sheets) {
         workbook_close(workbook);
         throw;
     }
-    error(workbook_close(workbook));
+    errno = 0;
+    const lxw_error closing = workbook_close(workbook);
+    const int closingErrno = errno; // what the library met, when it says it was the system
+    error(closing);
     if (error.first() != LXW_NO_ERROR) {
-        throw WorkbookError(std::string("cannot make the workbook: ") +
-                            lxw_strerror(error.first()));
+        std::string message =
+            std::string("cannot make the workbook: ") + lxw_strerror(error.first());
+        if (error.first() == closing && closingErrno != 0) {
+            message += std::string(" (") + std::strerror(closingErrno) + ")";
+        }
+        throw WorkbookError(message);
     }
-    return file.ReadAll();
+    std::string bytes = file.ReadAll();
+    // The library does not see a scratch file's writes fail (a full
+    // folder): it packs what was written and reports success.
+    const std::string fault = WorkbookFault(bytes, static_cast<int>(sheets.size()));
+    if (!fault.empty()) {
+        throw WorkbookError("cannot make the workbook: " + fault +
+                            ": the workbook library could not write all of it to a scratch file "
+                            "in " +
+                            scratchFolder + roomBefore + " (TMPDIR names the scratch folder)");
+    }
+    return bytes;
 }
 
-} // namespace hulltable
+} // namespace shipcard

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace hulltable {
+namespace shipcard {
 
 struct NamedSheet {
     std::string name; // the sheet's tab
@@ -31,9 +31,12 @@ QString EscapeCodeLookalikes(const QString& text);
 // row bold and frozen, an autofilter over the heading and every row, each
 // column as wide as its longest text (between 6 and 80 characters). Text
 // cells (headings too) are strings whatever they hold, never formulas, and
-// read back exactly as given; number cells are numbers. The workbook is assembled in memory, and
-// the library's scratch files (in TMPDIR, else /tmp) lose their names the moment they are made,
-// while the signals that end a program wait: no file is left anywhere.
+// read back exactly as given; number cells are numbers. A workbook that came
+// out cut short (a scratch file that could not be written whole) is a
+// WorkbookError naming the part, like every error the library reports. The
+// workbook is assembled in memory, and the library's scratch files (in
+// TMPDIR, else /tmp) lose their names the moment they are made, while the
+// signals that end a program wait: no file is left anywhere.
 std::string WorkbookBytes(const std::vector<NamedSheet>& sheets);
 
-} // namespace hulltable
+} // namespace shipcard

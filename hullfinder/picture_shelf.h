@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hullfinder {
+
+// The game's pictures as the table and the comparison show them, small.
+// Where each picture lies is looked up once for each reading of the game
+// (`lookUp`), so that on a folder of mixed-case names one listing of the
+// picture folder serves every picture, and not one listing each as rows come
+// into view. A picture is read afresh each time it is asked for, but decoded
+// and scaled again only when its file's bytes changed: reloads and comparisons
+// reuse what they showed before instead of piling up new copies.
+class PictureShelf {
+public:
+    // Looks up the real path of each picture of `numbers` in `bitmapDir` (a
+    // folder path ending in a separator), in place of the paths looked up
+    // before. Pictures already decoded stay kept.
+    void lookUp(const std::string& bitmapDir, const std::vector<std::int16_t>& numbers);
+
+    // Picture `number`, scaled down to `height` pixels when it is higher; a
+    // GameDataError naming the file when it cannot be read or decoded.
+    QPixmap picture(std::int16_t number, int height);
+
+private:
+    struct Kept {
+        std::size_t size = 0;
+        std::size_t hash = 0;
+        QPixmap shown;
+    };
+
+    std::string bitmapDir_;
+    std::map<std::int16_t, std::string> paths_;
+    std::map<std::pair<std::int16_t, int>, Kept> kept_;
+};
+
+} // namespace hullfinder
