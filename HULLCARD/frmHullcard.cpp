@@ -1,11 +1,11 @@
 #include "HULLCARD/frmHullcard.h"
 
 #include "HULLCARD/hull_argument.h"
+#include "HULLCARD/hullcard_identity.h"
 #include "HULLCARD/virtual_key.h"
 #include "formkit/failure.h"
 #include "formkit/form_layout.h"
 #include "formkit/frame.h"
-#include "formkit/icons.h"
 #include "gamedata/paths.h"
 #include "shipcard/hullcard_card.h"
 #include "shipcard/show_ship.h"
@@ -30,14 +30,14 @@ frmHullcard::frmHullcard(std::string programFolder, std::string commandLine, QWi
       programFolder_(std::move(programFolder)), commandLine_(std::move(commandLine)) {
     setObjectName(QStringLiteral("frmHullcard"));
     setWindowTitle(QStringLiteral("Hullcard"));
-    setWindowIcon(formkit::HullcardIcon());
+    setWindowIcon(HullcardIcon());
     formkit::PaintForm(this);
     formkit::KeepFrame(this, formkit::Frame::CaptionOnly);
 
     cmdAction0_ = new QPushButton(this);
     cmdAction0_->setObjectName(QStringLiteral("cmdAction(0)"));
     cmdAction0_->setGeometry(formkit::ToPixels(kCmdAction));
-    cmdAction0_->setIcon(formkit::CloseButtonPicture());
+    cmdAction0_->setIcon(CloseButtonPicture());
     cmdAction0_->setIconSize(QSize(32, 32));
     cmdAction0_->setAccessibleName(QStringLiteral("Close"));
     connect(cmdAction0_, &QPushButton::clicked, this,

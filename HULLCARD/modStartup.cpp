@@ -1,6 +1,7 @@
 #include "HULLCARD/modStartup.h"
 
 #include "HULLCARD/hull_argument.h"
+#include "HULLCARD/hullcard_identity.h"
 #include "formkit/main_window.h"
 #include "formkit/program_start.h"
 #include "gamedata/paths.h"
@@ -26,7 +27,8 @@ formkit::ProgramStart HullcardStart(const std::string& commandLine,
             },
             [commandLine](const std::string& programFolder) {
                 return ShowMainWindow(programFolder, commandLine);
-            }};
+            },
+            HullcardApplicationId()};
 }
 
 int StartHullcard(int argc, char** argv) {

@@ -2,11 +2,11 @@
 
 #include "SHIPS/race_pictures.h"
 #include "SHIPS/ship_entry.h"
+#include "SHIPS/ships_identity.h"
 #include "SHIPS/ships_layout.h"
 #include "formkit/failure.h"
 #include "formkit/form_layout.h"
 #include "formkit/frame.h"
-#include "formkit/icons.h"
 #include "formkit/parts_picture.h"
 #include "gamedata/name_case.h"
 #include "gamedata/paths.h"
@@ -72,7 +72,7 @@ frmShipsList::frmShipsList(std::string programFolder, QWidget* parent)
       programFolder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("frmShipsList"));
     setWindowTitle(QStringLiteral("Ships"));
-    setWindowIcon(formkit::ShipsIcon());
+    setWindowIcon(ShipsIcon());
     formkit::PaintForm(this);
     formkit::KeepFrame(this, formkit::Frame::FixedWithMinimiseAndClose);
 

@@ -1,5 +1,6 @@
 #include "SHIPS/modStartup.h"
 
+#include "SHIPS/ships_identity.h"
 #include "formkit/main_window.h"
 #include "formkit/program_start.h"
 #include "gamedata/file_bytes.h"
@@ -26,7 +27,8 @@ formkit::ProgramStart ShipsStart(std::function<std::string()> programFolderOf) {
                 }
                 return programFolder;
             },
-            [](const std::string& programFolder) { return ShowMainWindow(programFolder); }};
+            [](const std::string& programFolder) { return ShowMainWindow(programFolder); },
+            ShipsApplicationId()};
 }
 
 int StartShips(int argc, char** argv) {

@@ -10,8 +10,11 @@
 #include "HULLCARD/modStartup.h"
 #include "formkit/failure.h"
 #include "formkit/look.h"
+#include "gamedata/name_case.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : bench::DemoFolder();
@@ -20,7 +23,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Hullcard"));
     bench::ReportFailuresToStderr();
     formkit::InstallFontSubstitutes();
+    std::optional<gamedata::ListingsKept> oneListingEach; // as formkit::RunProgram keeps them
+    oneListingEach.emplace();
     const std::unique_ptr<hullcard::frmHullcard> form = hullcard::ShowMainWindow(folder, hull);
+    oneListingEach.reset();
     if (formkit::HasFailed()) {
         return formkit::kFailureStatus;
     }

@@ -9,10 +9,13 @@
 
 #include "formkit/failure.h"
 #include "formkit/look.h"
+#include "gamedata/name_case.h"
 #include "hullfinder/hullfinder_start.h"
 #include "hullfinder/hullfinder_window.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : bench::DemoFolder();
@@ -20,8 +23,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Hullfinder"));
     bench::ReportFailuresToStderr();
     formkit::InstallFontSubstitutes();
+    std::optional<gamedata::ListingsKept> oneListingEach; // as formkit::RunProgram keeps them
+    oneListingEach.emplace();
     const std::unique_ptr<hullfinder::HullfinderWindow> window =
         hullfinder::ShowMainWindow(folder, false);
+    oneListingEach.reset();
     if (formkit::HasFailed()) {
         return formkit::kFailureStatus;
     }

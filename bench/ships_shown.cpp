@@ -14,16 +14,21 @@
 #include "SHIPS/modStartup.h"
 #include "formkit/failure.h"
 #include "formkit/look.h"
+#include "gamedata/name_case.h"
 
 #include <QApplication>
 #include <QListWidget>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : bench::DemoFolder();
     const bool cardChanges = argc > 2 && std::strcmp(argv[2], "--card-changes") == 0;
+    // As formkit::RunProgram keeps them, from the check to the window shown.
+    std::optional<gamedata::ListingsKept> oneListingEach;
+    oneListingEach.emplace();
     if (!ships::HasFirstPicture(folder)) {
         std::fprintf(stderr, "ships_shown: no game in %s\n", folder.c_str());
         return 2;
@@ -33,6 +38,7 @@ int main(int argc, char** argv) {
     bench::ReportFailuresToStderr();
     formkit::InstallFontSubstitutes();
     const std::unique_ptr<ships::frmShipsList> form = ships::ShowMainWindow(folder);
+    oneListingEach.reset();
     if (formkit::HasFailed()) {
         return formkit::kFailureStatus;
     }

@@ -1,6 +1,6 @@
 # Runs at install time (component launcher) with SHIPCARD_ID_ROOT,
 # SHIPCARD_VERSION, SHIPCARD_RELEASE_DATE, SHIPCARD_MENU_PROGRAMS,
-# SHIPCARD_TEMPLATE_DIR, SHIPCARD_ICON_DIR, SHIPCARD_BITMAP_DIR,
+# SHIPCARD_TEMPLATE_DIR, SHIPCARD_ICON_<program> (its SVG), SHIPCARD_BITMAP_DIR,
 # SHIPCARD_ICON_SIZES and SHIPCARD_MANUALS set.
 #
 # Writes, for each program with a menu entry, the entry for the program in
@@ -131,7 +131,7 @@ foreach(program ${SHIPCARD_MENU_PROGRAMS})
                  "${SHIPCARD_TEMPLATE_DIR}/${name}.desktop.in")
     install_text("${written}/metainfo/${ENTRY_ID}.metainfo.xml"
                  "${SHIPCARD_TEMPLATE_DIR}/${name}.metainfo.xml.in")
-    file(INSTALL "${SHIPCARD_ICON_DIR}/${name}.svg"
+    file(INSTALL "${SHIPCARD_ICON_${program}}"
          DESTINATION "${written}/icons/hicolor/scalable/apps" RENAME "${ENTRY_ID}.svg")
     foreach(size ${SHIPCARD_ICON_SIZES})
         file(INSTALL "${SHIPCARD_BITMAP_DIR}/${size}/${name}.png"

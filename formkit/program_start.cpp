@@ -38,7 +38,7 @@ int RunProgram(int argc, char** argv, const ProgramStart& start) {
         Fail(failureText);
         return kFailureStatus;
     }
-    SetDesktopFileNameOf(*gameFolder, start.desktopEntry);
+    SetDesktopFileNameOf(*gameFolder, start.applicationId);
     FollowShortcutsByPlace(*application);
     InstallFontSubstitutes();
     const std::unique_ptr<QWidget> window = start.showMainWindow(*gameFolder);

@@ -30,9 +30,9 @@ struct ProgramStart {
     // blocking; when loading fails the failure has been reported.
     std::function<std::unique_ptr<QWidget>(const std::string& gameFolder)> showMainWindow;
 
-    // The menu entry the window belongs to, told to Qt as its desktop file
-    // name for the game folder `decide` gave.
-    DesktopEntry desktopEntry = DesktopEntry::Ships;
+    // The application id of the menu entry the window belongs to, told to Qt
+    // as its desktop file name for the game folder `decide` gave.
+    QString applicationId;
 };
 
 // Runs the program to its end and returns its exit status. From the decision

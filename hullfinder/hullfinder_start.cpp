@@ -6,6 +6,7 @@
 #include "gamedata/given_folder.h"
 #include "gamedata/paths.h"
 #include "hullfinder/catalogue_command.h"
+#include "hullfinder/hullfinder_identity.h"
 #include "hullfinder/hullfinder_window.h"
 
 #include <cstdio>
@@ -77,7 +78,7 @@ formkit::ProgramStart HullfinderStart(std::vector<std::string> arguments,
             [folderGiven](const std::string& gameFolder) {
                 return ShowMainWindow(gameFolder, *folderGiven);
             },
-            formkit::DesktopEntry::Hullfinder};
+            HullfinderApplicationId()};
 }
 
 int StartHullfinder(int argc, char** argv) {

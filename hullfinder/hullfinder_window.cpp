@@ -2,7 +2,6 @@
 
 #include "formkit/failure.h"
 #include "formkit/form_layout.h"
-#include "formkit/icons.h"
 #include "formkit/look.h"
 #include "formkit/readable_label.h"
 #include "gamedata/game_data_error.h"
@@ -22,6 +21,7 @@
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/hull_table_view.h"
+#include "hullfinder/hullfinder_identity.h"
 #include "hullfinder/kept_text_delegate.h"
 #include "hullfinder/keys_overview.h"
 #include "hullfinder/save_formats.h"
@@ -77,7 +77,7 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)) {
     setObjectName(QStringLiteral("Hullfinder"));
     setWindowTitle(WindowTitleOf(gameFolder_));
-    setWindowIcon(formkit::HullfinderIcon());
+    setWindowIcon(HullfinderIcon());
     model_ = new HullListModel(
         [this](std::int16_t picture) {
             return pictureOf(picture, HullListModel::kThumbnailHeight);

@@ -4,7 +4,9 @@
 
 #include "desktop_checks.h"
 
-#include "formkit/icons.h"
+#include "HULLCARD/hullcard_identity.h"
+#include "SHIPS/ships_identity.h"
+#include "hullfinder/hullfinder_identity.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -32,9 +34,10 @@ private slots:
 
 void IconsTest::iconDraws_data() {
     QTest::addColumn<QIcon>("icon");
-    QTest::newRow("Ships") << formkit::ShipsIcon();
-    QTest::newRow("Hullcard") << formkit::HullcardIcon();
-    QTest::newRow("close button") << formkit::CloseButtonPicture();
+    QTest::newRow("Ships") << ships::ShipsIcon();
+    QTest::newRow("Hullcard") << hullcard::HullcardIcon();
+    QTest::newRow("close button") << hullcard::CloseButtonPicture();
+    QTest::newRow("Hullfinder") << hullfinder::HullfinderIcon();
 }
 
 void IconsTest::iconDraws() {
@@ -67,10 +70,10 @@ void IconsTest::elementsShowTheirIcons() {
 
     QVERIFY(!ships->windowIcon().isNull());
     QVERIFY(!hullcard->windowIcon().isNull());
-    QCOMPARE(Drawn(ships->windowIcon()), Drawn(formkit::ShipsIcon()));
-    QCOMPARE(Drawn(hullcard->windowIcon()), Drawn(formkit::HullcardIcon()));
-    QVERIFY(Drawn(formkit::ShipsIcon()) != Drawn(formkit::HullcardIcon()));
-    QCOMPARE(Drawn(close->icon()), Drawn(formkit::CloseButtonPicture()));
+    QCOMPARE(Drawn(ships->windowIcon()), Drawn(ships::ShipsIcon()));
+    QCOMPARE(Drawn(hullcard->windowIcon()), Drawn(hullcard::HullcardIcon()));
+    QVERIFY(Drawn(ships::ShipsIcon()) != Drawn(hullcard::HullcardIcon()));
+    QCOMPARE(Drawn(close->icon()), Drawn(hullcard::CloseButtonPicture()));
     QVERIFY(close->text().isEmpty());
 }
 

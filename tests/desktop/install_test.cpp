@@ -74,20 +74,23 @@ QStringList Programs() {
 
 // The programs with a menu entry of their own for each game folder, and
 // the entry each belongs to.
+// Ships' application id, which its entries are named after.
+const QString kShipsId = QStringLiteral("org.shipcard.Ships");
+
 struct MenuProgram {
     QString name;
-    formkit::DesktopEntry entry;
+    QString applicationId;
     QString icon; // our SVG of it
 };
 const QList<MenuProgram> kMenuPrograms = {
-    {QStringLiteral("Ships"), formkit::DesktopEntry::Ships,
-     QStringLiteral(SHIPCARD_SOURCE_DIR "/formkit/icons/ships.svg")},
-    {QStringLiteral("Hullfinder"), formkit::DesktopEntry::Hullfinder,
-     QStringLiteral(SHIPCARD_SOURCE_DIR "/formkit/icons/hullfinder.svg")},
+    {QStringLiteral("Ships"), QStringLiteral("org.shipcard.Ships"),
+     QStringLiteral(SHIPCARD_SOURCE_DIR "/SHIPS/ships.svg")},
+    {QStringLiteral("Hullfinder"), QStringLiteral("org.shipcard.Hullfinder"),
+     QStringLiteral(SHIPCARD_SOURCE_DIR "/hullfinder/hullfinder.svg")},
 };
 
 QString EntryId(const QString& folder, const MenuProgram& program) {
-    return formkit::DesktopFileName(folder.toStdString(), program.entry);
+    return formkit::DesktopFileName(folder.toStdString(), program.applicationId);
 }
 
 // What the launcher writes for the game folder `folder` (a real path), under
@@ -121,7 +124,7 @@ QStringList LauncherTree(const QString& folder) {
     if (folder.contains(QLatin1Char('%'))) {
         const QString game =
             "shipcard/launch/" +
-            formkit::DesktopFileName(folder.toStdString()).section(QLatin1Char('.'), -1);
+            formkit::DesktopFileName(folder.toStdString(), kShipsId).section(QLatin1Char('.'), -1);
         tree << "shipcard"
              << "shipcard/launch" << game;
         for (const MenuProgram& program : kMenuPrograms) {
@@ -390,7 +393,7 @@ void InstallTest::desktopFileNameOfAFolder_data() {
 void InstallTest::desktopFileNameOfAFolder() {
     QFETCH(QString, folder);
     QFETCH(QString, name);
-    QCOMPARE(formkit::DesktopFileName(folder.toStdString()), name);
+    QCOMPARE(formkit::DesktopFileName(folder.toStdString(), kShipsId), name);
 }
 
 // The test's own reading of an Exec value, on values whose reading is known.
@@ -480,7 +483,7 @@ void InstallTest::launcher() {
     // The entry, its icon and metainfo and the manual pages, nothing for
     // Hullcard, nothing anywhere else.
     const QString realFolder = QFileInfo(gameFolder).canonicalFilePath();
-    const QString id = formkit::DesktopFileName(realFolder.toStdString());
+    const QString id = formkit::DesktopFileName(realFolder.toStdString(), kShipsId);
     QCOMPARE(Tree(dataHome), LauncherTree(realFolder));
     if (dataHomeSetting == QLatin1String("set")) {
         QCOMPARE(Tree(home.path()), QStringList());
@@ -514,7 +517,7 @@ void InstallTest::launcher() {
     QCOMPARE(entry.value(QStringLiteral("Icon")), id);
     QFile icon(dataHome + QStringLiteral("/icons/hicolor/scalable/apps/") + id +
                QStringLiteral(".svg"));
-    QFile ours(QStringLiteral(SHIPCARD_SOURCE_DIR "/formkit/icons/ships.svg"));
+    QFile ours(QStringLiteral(SHIPCARD_SOURCE_DIR "/SHIPS/ships.svg"));
     QVERIFY(icon.open(QIODevice::ReadOnly) && ours.open(QIODevice::ReadOnly));
     QCOMPARE(icon.readAll(), ours.readAll());
     // The bitmaps: PNGs of their size, drawn from that SVG.
@@ -530,7 +533,7 @@ void InstallTest::launcher() {
         QVERIFY2(difference < 6, qPrintable(QStringLiteral("%1 px: %2").arg(size).arg(difference)));
         // The control: another of our icons is far from it.
         const double other =
-            MeanDifference(png, QStringLiteral(SHIPCARD_SOURCE_DIR "/formkit/icons/hullcard.svg"));
+            MeanDifference(png, QStringLiteral(SHIPCARD_SOURCE_DIR "/HULLCARD/hullcard.svg"));
         QVERIFY2(other > 3 * difference,
                  qPrintable(
                      QStringLiteral("%1 px: %2 against %3").arg(size).arg(other).arg(difference)));
@@ -593,7 +596,8 @@ void InstallTest::oneEntryPerGameFolder() {
         QVERIFY(QDir().mkpath(folder));
         const Finished install = Install(folder, "launcher", environment);
         QVERIFY2(install.status == 0, qPrintable(install.output));
-        ids.insert(formkit::DesktopFileName(QFileInfo(folder).canonicalFilePath().toStdString()));
+        ids.insert(formkit::DesktopFileName(QFileInfo(folder).canonicalFilePath().toStdString(),
+                                            kShipsId));
     }
     QCOMPARE(ids.size(), folders.size());
     const QStringList entries =
@@ -601,7 +605,7 @@ void InstallTest::oneEntryPerGameFolder() {
     QCOMPARE(entries.size(), folders.size() * kMenuPrograms.size());
     for (const QString& folder : folders) {
         const QString realFolder = QFileInfo(folder).canonicalFilePath();
-        const QString id = formkit::DesktopFileName(realFolder.toStdString());
+        const QString id = formkit::DesktopFileName(realFolder.toStdString(), kShipsId);
         const QMap<QString, QString> entry =
             DesktopEntry(dataHome.filePath("applications/" + id + ".desktop"));
         QCOMPARE(ExecArguments(entry.value(QStringLiteral("Exec"))),
@@ -669,7 +673,7 @@ void InstallTest::stagedInstall() {
     QVERIFY(!QFileInfo::exists(prefix));
 
     if (launcher) {
-        const QString id = formkit::DesktopFileName(prefix.toStdString());
+        const QString id = formkit::DesktopFileName(prefix.toStdString(), kShipsId);
         const QMap<QString, QString> entry =
             DesktopEntry(staged + "/share/applications/" + id + ".desktop");
         QCOMPARE(ExecArguments(entry.value(QStringLiteral("Exec"))),

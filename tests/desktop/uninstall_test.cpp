@@ -163,7 +163,8 @@ public:
     QString entryOf(const QString& name) const {
         const QString real = QFileInfo(folder(name)).canonicalFilePath();
         return dataHome_ + QStringLiteral("/applications/") +
-               formkit::DesktopFileName(real.toStdString()) + QStringLiteral(".desktop");
+               formkit::DesktopFileName(real.toStdString(), QStringLiteral("org.shipcard.Ships")) +
+               QStringLiteral(".desktop");
     }
 
 private:

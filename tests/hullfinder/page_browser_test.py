@@ -87,6 +87,8 @@ def start_browser(scratch, script=True):
     for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--window-size=1366,768",
+                 # A small /dev/shm in a container must not end the browser.
+                 "--disable-dev-shm-usage",
                  # No name resolves: nothing can leave the machine.
                  "--host-resolver-rules=MAP * ~NOTFOUND"]:
         options.add_argument(flag)
