@@ -2,7 +2,8 @@
 # The release archive, made by `cpack -G TGZ` in this build:
 # shipcard-VERSION-linux-ARCH.tar.gz, to unpack into a game folder, holding at
 # its top the stripped programs, and in the folder shipcard-VERSION LICENSE
-# (the MIT licence, as licensecheck finds it), README.md and the manual pages;
+# (the MIT licence, as licensecheck finds it), a README.md of its own that
+# names no file the archive lacks, and the manual pages;
 # unpacked into a game folder that has a README.md and a LICENSE of its own,
 # it leaves them as they were.
 #   archive_test.sh BUILD_DIR VERSION PROGRAM...
@@ -53,5 +54,12 @@ licence=$(licensecheck --copyright "$out/game/$docs/LICENSE")
 grep -q "$docs/LICENSE: MIT License$" <<<"$licence" || fail "LICENSE is not found to be the MIT licence: $licence"
 grep -q "Copyright: [0-9]* the ship card team\]" <<<"$licence" ||
     fail "LICENSE does not name the ship card team: $licence"
-cmp -s "$out/game/$docs/README.md" "$(dirname "$0")/../../README.md" || fail "README.md differs from the source's"
+cmp -s "$out/game/$docs/README.md" "$(dirname "$0")/../../desktop/release-README.md" ||
+    fail "README.md differs from the archive's README in the source (desktop/release-README.md)"
+# It sends the reader to nothing the archive lacks: no script of the source tree.
+! grep -n 'scripts/\|build/' "$out/game/$docs/README.md" || fail "the archive's README.md names files the archive lacks"
+for program in "${programs[@]}"; do
+    grep -q "man/man6/$program.6\|\b$program.6\b" "$out/game/$docs/README.md" ||
+        fail "the archive's README.md does not say where $program's manual page is"
+done
 echo "archive: $(basename "$archive"), $(stat -c %s "$archive") bytes"

@@ -3,10 +3,12 @@
 # which it links with, or another library its pkg-config file names, stops
 # with a message naming what is missing and the package to install, before
 # any linker runs. Each case hands pkg-config a folder of .pc files of its own.
-# Usage: configure_check_test.sh CMAKE SOURCE_DIR
+# Usage: configure_check_test.sh CMAKE SOURCE_DIR GENERATOR MAKE_PROGRAM CXX_COMPILER
+# (the build's own, so that nothing else needs to be installed)
 set -euo pipefail
 cmake=$1
 source_dir=$2
+generator=(-G "$3" -DCMAKE_MAKE_PROGRAM="$4" -DCMAKE_CXX_COMPILER="$5")
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 failures=0
@@ -29,7 +31,7 @@ check() {
     local name=$1 status=$2 actual=0 text before=$failures
     shift 2
     PKG_CONFIG_LIBDIR=$work/$name PKG_CONFIG_PATH= "$cmake" -S "$source_dir/tests/desktop/workbook_library" \
-        -B "$work/build-$name" -DSHIPCARD_SOURCE_DIR="$source_dir" \
+        -B "$work/build-$name" "${generator[@]}" -DSHIPCARD_SOURCE_DIR="$source_dir" \
         >"$work/$name.out" 2>"$work/$name.err" || actual=1
     if [ "$actual" != "$status" ]; then
         echo "FAIL $name: configure ended with $actual, expected $status"; cat "$work/$name.err"

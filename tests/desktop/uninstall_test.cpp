@@ -9,220 +9,22 @@
 // record is never acted on; refusals change nothing; the programs go in
 // stripped; an install outside a game folder is warned about.
 
-#include "folder_snapshot.h"
-#include "formkit/desktop_id.h"
-#include "game_folder.h"
+#include "install_machine.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
-#include <filesystem>
-#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-const QString kInstall = QStringLiteral(SHIPCARD_SOURCE_DIR "/scripts/install");
-const QString kUninstall = QStringLiteral(SHIPCARD_SOURCE_DIR "/scripts/uninstall");
-const QString kBuildDir = QStringLiteral(SHIPCARD_BUILD_DIR);
-
-struct Finished {
-    int status = -1;
-    QString output;
-    QString errors;
-};
-
-// Everything but the times of last change: the scripts add and remove entries,
-// which moves a folder's time, not its content.
-badinput::Snapshot ContentOf(const QString& folder) {
-    badinput::Snapshot snapshot = badinput::TakeSnapshot(folder.toStdString());
-    for (auto& [path, entry] : snapshot) {
-        entry.changedNs = 0;
-    }
-    return snapshot;
-}
-
-void WriteText(const QString& path, const QByteArray& text) {
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(text), text.size());
-}
-
-// A player's machine in one folder: a home, two game folders with the
-// standard test game, and a symlink to the first.
-class Machine {
-public:
-    Machine() {
-        QVERIFY(root_.isValid());
-        QVERIFY(QDir().mkpath(home()));
-        for (const QString& name : {QStringLiteral("A"), QStringLiteral("B")}) {
-            QVERIFY(QDir().mkpath(folder(name)));
-            fixture::WriteStandardGame(folder(name).toStdString() + '/');
-        }
-        QVERIFY(QFile::link(folder(QStringLiteral("A")), folder(QStringLiteral("L"))));
-        // A folder named in Latin-1, "\xd8rbit": no UTF-8 text.
-        latin1_ = root().toStdString() + "/games/\xd8rbit";
-        QCOMPARE(::mkdir(latin1_.c_str(), 0755), 0);
-        QCOMPARE(::symlink(latin1_.c_str(), folder(QStringLiteral("N")).toStdString().c_str()), 0);
-        environment_ = QProcessEnvironment::systemEnvironment();
-        environment_.insert(QStringLiteral("HOME"), home());
-        // A player's locale: bytes that are not UTF-8 are no characters in it.
-        environment_.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        environment_.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        environment_.remove(QStringLiteral("XDG_DATA_HOME"));
-        environment_.remove(QStringLiteral("DESTDIR"));
-    }
-
-    // Qt cannot name the folders that are not UTF-8 to remove them.
-    ~Machine() {
-        ::rmdir(latin1_.c_str());
-        for (const std::string& folder : byteFolders_) {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-    }
-    Machine(const Machine&) = delete;
-    Machine& operator=(const Machine&) = delete;
-
-    QString root() const { return QFileInfo(root_.path()).canonicalFilePath(); }
-    QString home() const { return root() + QStringLiteral("/home"); }
-    // "A", "B", or "L" (a symlink to A); any other name: a folder never made.
-    QString folder(const QString& name) const {
-        return root() + QStringLiteral("/games/") +
-               (name == QLatin1String("L") ? "link to A" : name);
-    }
-    QString dataHome() const { return dataHome_; }
-
-    // A game folder named by these bytes under games/, with the standard
-    // test game, as a path to give the scripts: the folder itself when its
-    // name is UTF-8, otherwise a symlink to it (a QString cannot hold it).
-    QString makeGame(const QByteArray& name) {
-        const std::string folder = root().toStdString() + "/games/" + name.toStdString();
-        byteFolders_.push_back(folder);
-        if (::mkdir(folder.c_str(), 0755) != 0) {
-            return {};
-        }
-        fixture::WriteStandardGame(folder + '/');
-        const QString asText = QString::fromUtf8(name);
-        if (asText.toUtf8() == name) {
-            return root() + QStringLiteral("/games/") + asText;
-        }
-        const QString link = root() + QStringLiteral("/link to game %1").arg(byteFolders_.size());
-        return ::symlink(folder.c_str(), link.toStdString().c_str()) == 0 ? link : QString();
-    }
-
-    // Data folder in XDG_DATA_HOME (made or not); by default ~/.local/share.
-    void useDataHome(const QString& path) {
-        dataHome_ = path;
-        environment_.insert(QStringLiteral("XDG_DATA_HOME"), path);
-    }
-
-    Finished run(const QString& script, const QStringList& arguments) const {
-        QProcess process;
-        process.setProcessEnvironment(environment_);
-        process.setWorkingDirectory(root());
-        process.start(script, arguments);
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-            process.kill();
-            process.waitForFinished();
-            return {-1, {}, script + QStringLiteral(" did not finish")};
-        }
-        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-                QString::fromLocal8Bit(process.readAllStandardError())};
-    }
-
-    // "install A", "install B --launcher", "uninstall L"... or, for a folder
-    // given by its path, "install" with that path.
-    Finished step(const QString& text, const QString& path = {}) const {
-        QStringList words = text.split(QLatin1Char(' '));
-        const QString script =
-            words.takeFirst() == QLatin1String("install") ? kInstall : kUninstall;
-        if (path.isEmpty()) {
-            words[0] = folder(words[0]);
-        } else {
-            words.prepend(path);
-        }
-        if (script == kInstall) {
-            words << QStringLiteral("--build-dir") << kBuildDir;
-        }
-        return run(script, words);
-    }
-
-    // The desktop entry of a game folder, as the launcher names it.
-    QString entryOf(const QString& name) const {
-        const QString real = QFileInfo(folder(name)).canonicalFilePath();
-        return dataHome_ + QStringLiteral("/applications/") +
-               formkit::DesktopFileName(real.toStdString(), QStringLiteral("org.shipcard.Ships")) +
-               QStringLiteral(".desktop");
-    }
-
-private:
-    QTemporaryDir root_;
-    std::string latin1_;
-    std::vector<std::string> byteFolders_;
-    QString dataHome_ = home() + QStringLiteral("/.local/share");
-    QProcessEnvironment environment_;
-};
-
-QStringList Programs() {
-    QStringList programs{QStringLiteral("Ships"), QStringLiteral("Hullcard"),
-                         QStringLiteral("Hullfinder")};
-    if (SHIPCARD_HAS_HULLTABLE) {
-        programs << QStringLiteral("Hulltable");
-    }
-    return programs;
-}
-
-// Whatever one game folder's launcher install leaves in place.
-void CheckInstalled(const Machine& machine, const QString& name) {
-    for (const QString& program : Programs()) {
-        QVERIFY2(QFileInfo(machine.folder(name) + '/' + program).isExecutable(),
-                 qPrintable(name + '/' + program));
-        QVERIFY2(QFileInfo::exists(machine.dataHome() + "/man/man6/" + program + ".6"),
-                 qPrintable(program + ".6"));
-    }
-    QVERIFY2(QFileInfo::exists(machine.entryOf(name)), qPrintable(machine.entryOf(name)));
-}
-
-QByteArray Sha256(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The record of a game folder's install: its path in the data folder.
-QString RecordOf(const Machine& machine, const QString& name) {
-    const QByteArray real = QFileInfo(machine.folder(name)).canonicalFilePath().toUtf8();
-    return machine.dataHome() + QStringLiteral("/shipcard/installs/") +
-           QString::fromLatin1(Sha256(real).left(16)) + QStringLiteral(".list");
-}
-
-// The paths under the machine's root that are in `after` and not in `before`.
-QStringList Added(const badinput::Snapshot& before, const badinput::Snapshot& after) {
-    QStringList added;
-    for (const auto& [path, item] : after) {
-        if (!before.contains(path)) {
-            added << QString::fromStdString(path);
-        }
-    }
-    return added;
-}
-
-} // namespace
+using namespace installtest;
 
 class UninstallTest : public QObject {
     Q_OBJECT
@@ -348,6 +150,10 @@ void UninstallTest::everyFolderName() {
     const Finished install = machine.step(launcher ? "install --launcher" : "install", game);
     QVERIFY2(install.status == 0, qPrintable(install.output + install.errors));
     QVERIFY2(install.errors.isEmpty(), qPrintable(install.errors));
+    // A control character of the name reaches no terminal raw: the paths
+    // shown are quoted.
+    static const QRegularExpression control(QStringLiteral("[\\x00-\\x09\\x0b-\\x1f\\x7f]"));
+    QVERIFY2(!install.output.contains(control), qPrintable(install.output));
     for (const QString& program : Programs()) {
         const std::string path = real + '/' + program.toStdString();
         QVERIFY2(::access(path.c_str(), X_OK) == 0, path.c_str());
@@ -362,6 +168,7 @@ void UninstallTest::everyFolderName() {
     const Finished uninstall = machine.step(QStringLiteral("uninstall"), game);
     QVERIFY2(uninstall.status == 0, qPrintable(uninstall.output + uninstall.errors));
     QVERIFY2(uninstall.errors.isEmpty(), qPrintable(uninstall.errors));
+    QVERIFY2(!uninstall.output.contains(control), qPrintable(uninstall.output));
     const QString difference = badinput::SnapshotDifference(before, ContentOf(machine.root()));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
@@ -392,6 +199,15 @@ void UninstallTest::nothingWrittenWhereSomethingIsInTheWay_data() {
     QTest::newRow("a manual page not ours") << manual << "file" << false << "--force";
     QTest::newRow("the data folder a file") << "home/.local"
                                             << "file" << false << "not a folder";
+    // A folder of the data folder a link: nothing is written through it.
+    QTest::newRow("the menu entries' folder a link")
+        << "home/.local/share/applications"
+        << "link to folder" << false << "a symbolic link";
+    QTest::newRow("the icons' folder a link, with --force")
+        << "home/.local/share/icons/hicolor"
+        << "link to folder" << true << "a symbolic link";
+    QTest::newRow("the records' folder a link") << "home/.local/share/shipcard"
+                                                << "link to folder" << false << "a symbolic link";
 }
 
 void UninstallTest::nothingWrittenWhereSomethingIsInTheWay() {

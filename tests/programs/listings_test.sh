@@ -16,6 +16,9 @@ phases=$1
 hulltable=$2
 writer=$3
 command -v strace >/dev/null || skip "strace is not installed"
+# LeakSanitizer cannot run under a tracer (ptrace): in a sanitizer build it
+# would end every traced program with a fatal error of its own.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 make_scratch
 game=$scratch/game
 "$writer" "$game" || fail "cannot write the test game"
