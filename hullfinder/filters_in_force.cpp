@@ -9,10 +9,18 @@ QStringList FiltersInForce(const HullFilter& filter, const gamedata::RaceNameLis
     if (!search.isEmpty()) {
         inForce << QStringLiteral("search \u201c%1\u201d").arg(search);
     }
-    if (filter.race >= 1 && filter.race <= gamedata::kRaceCount) {
-        inForce << QStringLiteral("race ") +
-                       QString::fromStdU16String(raceNames[static_cast<std::size_t>(filter.race)])
-                           .trimmed();
+    QStringList races;
+    for (const int race : filter.races) {
+        if (race >= 1 && race <= gamedata::kRaceCount) {
+            races << QString::fromStdU16String(raceNames[static_cast<std::size_t>(race)]).trimmed();
+        }
+    }
+    if (races.size() == 1) {
+        inForce << QStringLiteral("race ") + races.front();
+    } else if (races.size() > 1) {
+        inForce << QStringLiteral("races ") + races.join(QStringLiteral(", ")) +
+                       (filter.allRaces ? QStringLiteral(" (all of them)")
+                                        : QStringLiteral(" (any of them)"));
     }
     if (filter.cloakOnly) {
         inForce << QStringLiteral("cloaking device only");

@@ -15,7 +15,8 @@ inline constexpr const char* kClearFiltersKey = "Ctrl+Shift+Backspace";
 
 // Each filter of `filter` that keeps hulls out, in the order the controls
 // stand: "search “kes”", "race Humans" (the name as the card shows it,
-// blanks trimmed), "cloaking device only", "tech level up to 4" (only when
+// blanks trimmed) or "races Humans, Lizards (any of them)" ("(all of
+// them)"), "cloaking device only", "tech level up to 4" (only when
 // below `highestTech`, the file's highest).
 QStringList FiltersInForce(const HullFilter& filter, const gamedata::RaceNameList& raceNames,
                            int highestTech);

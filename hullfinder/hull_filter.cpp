@@ -18,9 +18,29 @@ QString SearchFolded(const QString& text) {
     return folded.toCaseFolded();
 }
 
-bool Keeps(const HullFilter& filter, const shipcard::CardContent& card) {
-    if (filter.race >= 1 && filter.race <= gamedata::kRaceCount &&
-        !card.races[static_cast<std::size_t>(filter.race)].canBuild) {
+SearchTexts SearchTextsOf(const shipcard::CardContent& card) {
+    return {SearchFolded(card.name), SearchFolded(card.note)};
+}
+
+namespace {
+
+bool BuiltBy(const HullFilter& filter, const shipcard::CardContent& card) {
+    if (filter.races.empty()) {
+        return true;
+    }
+    const auto builds = [&card](int race) {
+        return race >= 1 && race <= gamedata::kRaceCount &&
+               card.races[static_cast<std::size_t>(race)].canBuild;
+    };
+    return filter.allRaces ? std::all_of(filter.races.begin(), filter.races.end(), builds)
+                           : std::any_of(filter.races.begin(), filter.races.end(), builds);
+}
+
+} // namespace
+
+bool Keeps(const HullFilter& filter, const SearchQuery& query, const shipcard::CardContent& card,
+           const SearchTexts& texts) {
+    if (!BuiltBy(filter, card)) {
         return false;
     }
     if (filter.cloakOnly && !card.cloak) {
@@ -29,9 +49,17 @@ bool Keeps(const HullFilter& filter, const shipcard::CardContent& card) {
     if (card.tech > filter.techUpTo) {
         return false;
     }
-    const QString wanted = SearchFolded(filter.search.trimmed());
-    return wanted.isEmpty() || SearchFolded(card.name).contains(wanted) ||
-           SearchFolded(card.note).contains(wanted);
+    for (const QString& word : query.words) {
+        if (!texts.name.contains(word) && !texts.note.contains(word)) {
+            return false;
+        }
+    }
+    return std::all_of(query.conditions.begin(), query.conditions.end(),
+                       [&card](const Condition& condition) { return Holds(condition, card); });
+}
+
+bool Keeps(const HullFilter& filter, const shipcard::CardContent& card) {
+    return Keeps(filter, ReadSearch(filter.search), card, SearchTextsOf(card));
 }
 
 TechRange TechLevelsOf(const std::vector<shipcard::CardContent>& cards) {

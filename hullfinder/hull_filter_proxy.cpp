@@ -2,7 +2,27 @@
 
 #include "hullfinder/hull_list_model.h"
 
+#include <QPartialOrdering>
+
 namespace hullfinder {
+
+namespace {
+
+// Where `left` stands against `right` in a column sorted in `order`: below
+// zero before, above after, zero tied. A missing value stands after every
+// value in either order.
+int Placed(const QVariant& left, const QVariant& right, Qt::SortOrder order) {
+    if (!left.isValid() || !right.isValid()) {
+        return left.isValid() == right.isValid() ? 0 : left.isValid() ? -1 : 1;
+    }
+    const QPartialOrdering compared = QVariant::compare(left, right);
+    const int ascending = compared == QPartialOrdering::Less      ? -1
+                          : compared == QPartialOrdering::Greater ? 1
+                                                                  : 0;
+    return order == Qt::AscendingOrder ? ascending : -ascending;
+}
+
+} // namespace
 
 HullFilterProxy::HullFilterProxy(HullListModel* hulls, QObject* parent)
     : QSortFilterProxyModel(parent), hulls_(hulls) {
@@ -16,32 +36,55 @@ void HullFilterProxy::setFilter(const HullFilter& filter) {
         return;
     }
     filter_ = filter;
+    query_ = ReadSearch(filter.search);
     invalidateRowsFilter();
 }
 
+void HullFilterProxy::setSecondKey(SortKey second) {
+    if (second == second_) {
+        return;
+    }
+    second_ = second;
+    invalidate();
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+SortKey HullFilterProxy::secondKey() const {
+    return second_.section == sortColumn() ? SortKey{} : second_;
+}
+
+SortKeys HullFilterProxy::sortKeys() const {
+    return {{sortColumn(), sortOrder()}, secondKey()};
+}
+
 QVariant HullFilterProxy::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::AccessibleDescriptionRole &&
-        section == sortColumn()) {
-        return sortOrder() == Qt::AscendingOrder ? QStringLiteral("sorted ascending")
-                                                 : QStringLiteral("sorted descending");
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleDescriptionRole) {
+        const SortKeys keys = sortKeys();
+        if (section == keys.first.section) {
+            return QStringLiteral("sorted, ") + OrderWords(section, keys.first.order);
+        }
+        if (section == keys.second.section) {
+            return QStringLiteral("second sort key, ") + OrderWords(section, keys.second.order);
+        }
+        return {};
     }
     return QSortFilterProxyModel::headerData(section, orientation, role);
 }
 
 bool HullFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
-    return Keeps(filter_, hulls_->cardAt(sourceRow));
+    return Keeps(filter_, query_, hulls_->cardAt(sourceRow), hulls_->searchTextsAt(sourceRow));
 }
 
 bool HullFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const QVariant leftValue = left.data(sortRole());
-    const QVariant rightValue = right.data(sortRole());
-    if (!leftValue.isValid() || !rightValue.isValid()) {
-        // Descending order puts the greater first: there a missing number is
-        // the smallest, so that it stays last.
-        const bool missingLast = sortOrder() == Qt::AscendingOrder;
-        return leftValue.isValid() ? missingLast : !rightValue.isValid() ? false : !missingLast;
+    int placed = Placed(left.data(sortRole()), right.data(sortRole()), sortOrder());
+    const SortKey second = secondKey();
+    if (placed == 0 && second.isSet()) {
+        placed = Placed(left.siblingAtColumn(second.section).data(sortRole()),
+                        right.siblingAtColumn(second.section).data(sortRole()), second.order);
     }
-    return QSortFilterProxyModel::lessThan(left, right);
+    // Rows sorted in descending order stand as lessThan's reverse: the
+    // answer is turned so that they stand as `placed` says.
+    return sortOrder() == Qt::AscendingOrder ? placed < 0 : placed > 0;
 }
 
 } // namespace hullfinder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hullfinder/hull_filter.h"
+#include "hullfinder/sort_keys.h"
 
 #include <QSortFilterProxyModel>
 
@@ -9,7 +10,8 @@ namespace hullfinder {
 class HullListModel;
 
 // The hulls on show: those every filter keeps, sorted by a column's sort
-// value (numbers as numbers), at first by hull number.
+// value (numbers as numbers), ties by a second column when one is chosen,
+// and then in the file's order; at first by hull number.
 class HullFilterProxy : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -18,9 +20,18 @@ public:
 
     void setFilter(const HullFilter& filter);
     const HullFilter& filter() const { return filter_; }
+    // The search as read, once per change of the filter.
+    const SearchQuery& query() const { return query_; }
 
-    // The headings as the hulls' model gives them; for screen readers the
-    // sorted column's description says so ("sorted ascending").
+    // The key that orders rows the first key leaves tied; none to have none.
+    // A key on the first key's section is none.
+    void setSecondKey(SortKey second);
+    SortKey secondKey() const;
+    // Both keys, as the rows stand.
+    SortKeys sortKeys() const;
+
+    // A heading's description tells screen readers how the table is sorted
+    // by it: "sorted, highest first", "second sort key, A to Z".
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
@@ -33,6 +44,8 @@ protected:
 private:
     HullListModel* hulls_;
     HullFilter filter_;
+    SearchQuery query_;
+    SortKey second_;
 };
 
 } // namespace hullfinder

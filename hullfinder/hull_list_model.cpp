@@ -14,12 +14,21 @@ HullListModel::HullListModel(PictureLoader loadPicture, QObject* parent)
 void HullListModel::setCards(std::vector<shipcard::CardContent> cards) {
     beginResetModel();
     cards_ = std::move(cards);
+    searchTexts_.clear();
+    searchTexts_.reserve(cards_.size());
+    for (const shipcard::CardContent& card : cards_) {
+        searchTexts_.push_back(SearchTextsOf(card));
+    }
     thumbnails_.clear();
     endResetModel();
 }
 
 const shipcard::CardContent& HullListModel::cardAt(int row) const {
     return cards_.at(static_cast<std::size_t>(row));
+}
+
+const SearchTexts& HullListModel::searchTextsAt(int row) const {
+    return searchTexts_.at(static_cast<std::size_t>(row));
 }
 
 int HullListModel::rowOfHull(int hull) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hullfinder/hull_columns.h"
+#include "hullfinder/hull_filter.h"
 #include "shipcard/card_content.h"
 
 #include <QAbstractTableModel>
@@ -36,6 +37,8 @@ public:
     void setCards(std::vector<shipcard::CardContent> cards);
     const std::vector<shipcard::CardContent>& cards() const { return cards_; }
     const shipcard::CardContent& cardAt(int row) const;
+    // The card's texts as the search compares them, folded when the cards came.
+    const SearchTexts& searchTextsAt(int row) const;
     // The row of a hull number, or -1.
     int rowOfHull(int hull) const;
 
@@ -50,6 +53,7 @@ private:
 
     PictureLoader loadPicture_;
     std::vector<shipcard::CardContent> cards_;
+    std::vector<SearchTexts> searchTexts_; // one per card
     mutable std::map<std::int16_t, QPixmap> thumbnails_;
 };
 

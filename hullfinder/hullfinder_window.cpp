@@ -24,9 +24,12 @@
 #include "hullfinder/hullfinder_identity.h"
 #include "hullfinder/kept_text_delegate.h"
 #include "hullfinder/keys_overview.h"
+#include "hullfinder/race_choice.h"
 #include "hullfinder/save_formats.h"
 #include "hullfinder/saved_file.h"
+#include "hullfinder/search_query.h"
 #include "hullfinder/short_header.h"
+#include "hullfinder/sort_choice.h"
 #include "shipcard/card_clipboard.h"
 #include "shipcard/cell_table.h"
 #include "shipcard/game_picture.h"
@@ -44,6 +47,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -122,13 +126,22 @@ void HullfinderWindow::buildControls() {
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));
     search_->setAccessibleName(QStringLiteral("Search"));
-    search_->setPlaceholderText(QStringLiteral("Search names and special notes"));
+    search_->setPlaceholderText(
+        QStringLiteral("Search names and notes, or cargo>=200 beams<=4 tech 3-6"));
+    cardArea_ = new shipcard::CardArea(this);
 
-    auto* raceLabel = new QLabel(QStringLiteral("&Race"), this);
-    race_ = new QComboBox(this);
-    race_->setObjectName(QStringLiteral("race"));
-    race_->setAccessibleName(QStringLiteral("Race"));
-    raceLabel->setBuddy(race_);
+    searchProblem_ = new QLineEdit(this);
+    searchProblem_->setObjectName(QStringLiteral("searchProblem"));
+    searchProblem_->setAccessibleName(QStringLiteral("Search not understood"));
+    searchProblem_->setReadOnly(true);
+    searchProblem_->setFrame(false);
+    searchProblem_->setBackgroundRole(QPalette::Window);
+    searchProblem_->hide();
+
+    races_ = new RaceChoice(this);
+    races_->setFixedWidth(cardArea_->width());
+
+    sortChoice_ = new SortChoice(this);
 
     cloakOnly_ = new QCheckBox(QStringLiteral("C&loaking device only"), this);
     cloakOnly_->setObjectName(QStringLiteral("cloakOnly"));
@@ -174,7 +187,8 @@ void HullfinderWindow::buildControls() {
     table_ = new HullTableView(this);
     table_->setObjectName(QStringLiteral("hulls"));
     table_->setAccessibleName(QStringLiteral("Hulls"));
-    table_->setHorizontalHeader(new ShortHeader(table_));
+    header_ = new ShortHeader(table_);
+    table_->setHorizontalHeader(header_);
     table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     on(table_->horizontalHeader(), &QWidget::customContextMenuRequested,
        &HullfinderWindow::showHeadingMenu);
@@ -200,13 +214,8 @@ void HullfinderWindow::buildControls() {
     table_->verticalHeader()->setDefaultSectionSize(
         std::max(table_->fontMetrics().height(), HullListModel::kThumbnailHeight) + 4);
 
-    cardArea_ = new shipcard::CardArea(this);
-
     auto* filters = new QHBoxLayout;
-    filters->addWidget(search_, 2);
-    filters->addSpacing(8);
-    filters->addWidget(raceLabel);
-    filters->addWidget(race_, 1);
+    filters->addWidget(search_, 3);
     filters->addSpacing(8);
     filters->addWidget(cloakOnly_);
     filters->addSpacing(8);
@@ -257,6 +266,8 @@ void HullfinderWindow::buildControls() {
     auto* cardColumn = new QVBoxLayout;
     cardColumn->addWidget(cardArea_);
     cardColumn->addWidget(pictureFailure_);
+    cardColumn->addSpacing(6);
+    cardColumn->addWidget(races_);
     cardColumn->addStretch(1);
 
     auto* tableColumn = new QVBoxLayout;
@@ -284,19 +295,33 @@ void HullfinderWindow::buildControls() {
     body->setSpacing(6);
     layout->addWidget(failureBar_);
     layout->addLayout(filters);
+    layout->addWidget(searchProblem_);
+    layout->addWidget(sortChoice_);
     layout->addWidget(notice_);
     layout->addLayout(body, 1);
 
-    setTabOrder(search_, race_);
-    setTabOrder(race_, cloakOnly_);
+    // The table last, as the player's way back from the search field is
+    // Shift+Tab.
+    setTabOrder(search_, searchProblem_);
+    setTabOrder(searchProblem_, races_->list());
+    setTabOrder(races_->list(), races_->match());
+    setTabOrder(races_->match(), cloakOnly_);
     setTabOrder(cloakOnly_, techUpTo_);
     setTabOrder(techUpTo_, compare_);
     setTabOrder(compare_, columns_);
-    setTabOrder(columns_, clearFilters_);
+    setTabOrder(columns_, sortChoice_->firstColumn());
+    setTabOrder(sortChoice_->firstColumn(), sortChoice_->firstOrder());
+    setTabOrder(sortChoice_->firstOrder(), sortChoice_->secondColumn());
+    setTabOrder(sortChoice_->secondColumn(), sortChoice_->secondOrder());
+    setTabOrder(sortChoice_->secondOrder(), clearFilters_);
     setTabOrder(clearFilters_, table_);
 
     on(search_, &QLineEdit::textChanged, &HullfinderWindow::applyFilter);
-    on(race_, &QComboBox::currentIndexChanged, &HullfinderWindow::applyFilter);
+    on(races_, &RaceChoice::changed, &HullfinderWindow::applyFilter);
+    on(header_, &QHeaderView::sortIndicatorChanged, &HullfinderWindow::showSortKeys);
+    on(header_, &ShortHeader::secondKeyClicked,
+       [this](int section) { sortBy(WithSecondKey(proxy_->sortKeys(), section)); });
+    on(sortChoice_, &SortChoice::chosen, &HullfinderWindow::sortBy);
     on(cloakOnly_, &QCheckBox::toggled, &HullfinderWindow::applyFilter);
     on(techUpTo_, &QSpinBox::valueChanged, &HullfinderWindow::applyFilter);
     on(table_->selectionModel(), &QItemSelectionModel::currentRowChanged,
@@ -325,19 +350,8 @@ void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
     const int currentHullBefore = currentHull();
     const std::vector<int> selectedBefore = selectedHulls();
     {
-        const QSignalBlocker blockRace(race_);
         const QSignalBlocker blockTech(techUpTo_);
-        if (race_->count() == 0) {
-            race_->addItem(QStringLiteral("Every race"));
-            for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-                race_->addItem(QString());
-            }
-        }
-        for (int race = 1; race <= gamedata::kRaceCount; ++race) {
-            race_->setItemText(
-                race, QString::fromStdU16String(catalogue.raceNames[static_cast<std::size_t>(race)])
-                          .trimmed());
-        }
+        races_->setRaceNames(catalogue.raceNames);
         // The tech level stays where it was set, within the new range; at the
         // highest it follows the highest.
         const bool atHighest = first || techUpTo_->value() == techUpTo_->maximum();
@@ -415,7 +429,8 @@ void HullfinderWindow::reload() {
 HullFilter HullfinderWindow::filterShown() const {
     HullFilter filter;
     filter.search = search_->text();
-    filter.race = std::max(race_->currentIndex(), 0);
+    filter.races = races_->races();
+    filter.allRaces = races_->allOfThem();
     filter.cloakOnly = cloakOnly_->isChecked();
     filter.techUpTo = techUpTo_->value();
     return filter;
@@ -432,6 +447,7 @@ void HullfinderWindow::applyFilter() {
     // neighbour of the row that went, or none after an empty table).
     const int before = currentHull();
     proxy_->setFilter(filterShown());
+    showSearchProblems();
     if (proxy_->rowCount() > 0 && (before == 0 || currentHull() != before)) {
         table_->setCurrentIndex(proxy_->index(0, firstShownSection()));
     }
@@ -440,6 +456,59 @@ void HullfinderWindow::applyFilter() {
         showCurrentCard();
     }
     showCount();
+}
+
+void HullfinderWindow::showSearchProblems() {
+    const QString problems = ProblemLine(proxy_->query());
+    if (problems == searchProblem_->text() && problems.isEmpty() == searchProblem_->isHidden()) {
+        return;
+    }
+    // The field marked, and the line beneath saying what it did not
+    // understand; a screen reader is told as the line changes.
+    search_->setAccessibleDescription(problems);
+    QPalette marked = palette();
+    if (!problems.isEmpty()) {
+        const QColor base = marked.color(QPalette::Base);
+        const QColor warning(Qt::red);
+        marked.setColor(QPalette::Base,
+                        QColor::fromRgbF(0.75F * base.redF() + 0.25F * warning.redF(),
+                                         0.75F * base.greenF() + 0.25F * warning.greenF(),
+                                         0.75F * base.blueF() + 0.25F * warning.blueF()));
+    }
+    search_->setPalette(marked);
+    search_->setProperty("unreadable", !problems.isEmpty());
+    searchProblem_->setText(problems);
+    searchProblem_->setCursorPosition(0);
+    searchProblem_->setVisible(!problems.isEmpty());
+    if (!problems.isEmpty()) {
+        QAccessibleEvent alert(searchProblem_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void HullfinderWindow::sortBy(const SortKeys& keys) {
+    for (const SortKey& key : {keys.first, keys.second}) {
+        if (key.isSet() && table_->isColumnHidden(key.section)) {
+            setColumnShown(ColumnAt(key.section), true);
+        }
+    }
+    proxy_->setSecondKey(keys.second);
+    if (keys.first.isSet()) {
+        table_->sortByColumn(keys.first.section, keys.first.order);
+    }
+    showSortKeys();
+}
+
+void HullfinderWindow::showSortKeys() {
+    const SortKeys keys = proxy_->sortKeys();
+    header_->setSecondKey(keys.second);
+    sortChoice_->showKeys(keys);
+    const QString text = SortText(keys);
+    if (table_->accessibleDescription() != text) {
+        table_->setAccessibleDescription(text);
+        QAccessibleEvent changed(table_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void HullfinderWindow::addShortcuts() {
@@ -653,11 +722,12 @@ void HullfinderWindow::showNotice(const QString& text) {
 void HullfinderWindow::clearFilters() {
     {
         const QSignalBlocker blockSearch(search_);
-        const QSignalBlocker blockRace(race_);
+        const QSignalBlocker blockRace(races_);
         const QSignalBlocker blockCloak(cloakOnly_);
         const QSignalBlocker blockTech(techUpTo_);
         search_->clear();
-        race_->setCurrentIndex(0);
+        races_->setRaces({});
+        races_->setAllOfThem(false);
         cloakOnly_->setChecked(false);
         techUpTo_->setValue(techUpTo_->maximum());
     }

@@ -28,6 +28,10 @@ class QTimer;
 namespace hullfinder {
 
 class CompareWindow;
+class RaceChoice;
+class ShortHeader;
+class SortChoice;
+struct SortKeys;
 class GameFolderWatcher;
 class HullFilterProxy;
 class KeysOverview;
@@ -72,7 +76,16 @@ public:
     HullFilterProxy* shownHulls() const { return proxy_; }
     HullListModel* hulls() const { return model_; }
     QLineEdit* search() const { return search_; }
-    QComboBox* race() const { return race_; }
+    // The races whose hulls to show, under the card.
+    RaceChoice* races() const { return races_; }
+    // Under the search, shown while a part of it cannot be read: what was
+    // not understood, as text a screen reader reads.
+    QLineEdit* searchProblem() const { return searchProblem_; }
+    // The sort as controls, beside the headings' clicks.
+    SortChoice* sortChoice() const { return sortChoice_; }
+    ShortHeader* header() const { return header_; }
+    // Sorts the table by `keys`, showing a hidden column sorted by.
+    void sortBy(const SortKeys& keys);
     QCheckBox* cloakOnly() const { return cloakOnly_; }
     QSpinBox* techUpTo() const { return techUpTo_; }
     QLabel* count() const { return count_; }
@@ -147,6 +160,8 @@ private:
 
     void buildControls();
     void applyFilter();
+    void showSearchProblems();
+    void showSortKeys();
     void showCurrentCard();
     void fitColumns(int available);
     void showCatalogue(Catalogue catalogue, bool first);
@@ -176,7 +191,10 @@ private:
     formkit::ReadableLabel* failureBar_ = nullptr;
     formkit::ReadableLabel* pictureFailure_ = nullptr;
     QLineEdit* search_ = nullptr;
-    QComboBox* race_ = nullptr;
+    RaceChoice* races_ = nullptr;
+    QLineEdit* searchProblem_ = nullptr;
+    SortChoice* sortChoice_ = nullptr;
+    ShortHeader* header_ = nullptr;
     QCheckBox* cloakOnly_ = nullptr;
     QSpinBox* techUpTo_ = nullptr;
     formkit::ReadableLabel* count_ = nullptr;

@@ -1,5 +1,6 @@
 #include "hullfinder/short_header.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -24,7 +25,7 @@ QSize ShortHeader::sectionSizeFromContents(int logicalIndex) const {
     QStyleOptionHeaderV2 option;
     initStyleOption(&option);
     option.section = logicalIndex;
-    option.text = shortHeading(logicalIndex);
+    option.text = paintedHeading(logicalIndex);
     option.fontMetrics = fontMetrics();
     return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
 }
@@ -38,13 +39,55 @@ void ShortHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     initStyleOptionForIndex(&option, logicalIndex);
     option.textElideMode = textElideMode();
     option.rect = rect;
-    option.text = shortHeading(logicalIndex);
+    option.text = paintedHeading(logicalIndex);
     const QPointF origin = painter->brushOrigin();
     painter->save();
     painter->setBrushOrigin(rect.topLeft());
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
     painter->restore();
     painter->setBrushOrigin(origin);
+}
+
+QString ShortHeader::paintedHeading(int logicalIndex) const {
+    const QString heading = shortHeading(logicalIndex);
+    if (logicalIndex != second_.section) {
+        return heading;
+    }
+    return heading + QStringLiteral(" \u00b2") +
+           (second_.order == Qt::AscendingOrder ? QStringLiteral("\u25b2")
+                                                : QStringLiteral("\u25bc"));
+}
+
+void ShortHeader::setSecondKey(SortKey second) {
+    if (second == second_) {
+        return;
+    }
+    second_ = second;
+    viewport()->update();
+}
+
+void ShortHeader::mousePressEvent(QMouseEvent* event) {
+    shiftPressed_ = event->button() == Qt::LeftButton &&
+                    event->modifiers().testFlag(Qt::ShiftModifier) &&
+                    logicalIndexAt(event->position().toPoint()) >= 0;
+    if (shiftPressed_) {
+        event->accept();
+        return;
+    }
+    QHeaderView::mousePressEvent(event);
+}
+
+void ShortHeader::mouseReleaseEvent(QMouseEvent* event) {
+    if (shiftPressed_ && event->button() == Qt::LeftButton) {
+        shiftPressed_ = false;
+        event->accept();
+        const int section = logicalIndexAt(event->position().toPoint());
+        if (section >= 0) {
+            emit secondKeyClicked(section);
+        }
+        return;
+    }
+    QHeaderView::mouseReleaseEvent(event);
 }
 
 } // namespace hullfinder

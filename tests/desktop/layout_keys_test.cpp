@@ -9,6 +9,8 @@
 #include "formkit/look.h"
 #include "formkit/shortcuts_by_place.h"
 #include "hullfinder/hullfinder_window.h"
+#include "hullfinder/race_choice.h"
+#include "hullfinder/sort_choice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -123,7 +125,7 @@ void LayoutKeysTest::hullfinderKeys() {
     QVERIFY(Press("ctrl", 'F'));
     QTRY_VERIFY(window.search()->hasFocus());
     QVERIFY(Press("alt", 'R'));
-    QTRY_VERIFY(window.race()->hasFocus());
+    QTRY_VERIFY(window.races()->list()->hasFocus());
     QVERIFY(Press("alt", 'L'));
     QTRY_VERIFY(window.cloakOnly()->isChecked());
     QVERIFY(Press("alt", 'T'));

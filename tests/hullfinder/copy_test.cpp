@@ -10,6 +10,8 @@
 #include "hullfinder/compare_window.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/hullfinder_window.h"
+#include "hullfinder/race_choice.h"
+#include "hullfinder/sort_choice.h"
 
 #include "game_folder.h"
 #include "open_window.h"
@@ -88,7 +90,7 @@ void CopyTest::ctrlCCopiesTheCardAsTextAndPicture() {
 void CopyTest::ctrlShiftCCopiesTheRowsOnShow() {
     const auto window = OpenActiveWindow(game_.folder());
     QVERIFY(window);
-    window->race()->setCurrentIndex(4); // race 4: hulls 31, 32, 34-40
+    window->races()->setRaces({4}); // race 4: hulls 31, 32, 34-40
     window->table()->sortByColumn(0, Qt::DescendingOrder);
     window->table()->setFocus();
     QTest::keyClick(window->table(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -185,7 +187,7 @@ void CopyTest::searchKeys() {
     window->table()->setFocus();
     QTest::keyClick(window->table(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(window->search()->hasFocus());
-    QTest::keyClicks(window->search(), QStringLiteral("hull 7"));
+    QTest::keyClicks(window->search(), QStringLiteral("\"hull 7\""));
     QCOMPARE(window->count()->text(), QStringLiteral("11 of 105 hulls")); // 7 and 70-79
     QTest::keyClick(window->search(), Qt::Key_Escape);
     QCOMPARE(window->search()->text(), QString());

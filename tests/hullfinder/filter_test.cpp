@@ -82,9 +82,9 @@ void FilterTest::keeps_data() {
     QTest::newRow("search blanks around ignored") << scout << Search("  scout ") << true;
 
     HullFilter race5;
-    race5.race = 5;
+    race5.races = {5};
     HullFilter race3;
-    race3.race = 3;
+    race3.races = {3};
     QTest::newRow("race that builds it") << velkar << race5 << true;
     QTest::newRow("race that does not") << velkar << race3 << false;
 
@@ -101,14 +101,14 @@ void FilterTest::keeps_data() {
     QTest::newRow("tech at the limit") << velkar << tech6 << true;
 
     HullFilter all = Search("scanner");
-    all.race = 2;
+    all.races = {2};
     all.cloakOnly = true;
     all.techUpTo = 3;
     QTest::newRow("all four keep") << scout << all << true;
     all.techUpTo = 2;
     QTest::newRow("all but tech keep") << scout << all << false;
     all.techUpTo = 3;
-    all.race = 4;
+    all.races = {4};
     QTest::newRow("all but race keep") << scout << all << false;
 }
 

@@ -4,6 +4,8 @@
 
 #include "formkit/look.h"
 #include "hullfinder/hullfinder_window.h"
+#include "hullfinder/race_choice.h"
+#include "hullfinder/sort_choice.h"
 
 #include "game_folder.h"
 #include "open_window.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -55,9 +58,17 @@ void KeyboardTest::tabWalksTheControlsInOrder() {
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QVERIFY(window->compareButton()->isEnabled());
     window->search()->setFocus();
-    const QList<QWidget*> order = {
-        window->race(),          window->cloakOnly(), window->techUpTo(), window->compareButton(),
-        window->columnsButton(), window->table(),     window->search()};
+    const QList<QWidget*> order = {window->races()->list(),
+                                   window->races()->match(),
+                                   window->cloakOnly(),
+                                   window->techUpTo(),
+                                   window->compareButton(),
+                                   window->columnsButton(),
+                                   window->sortChoice()->firstColumn(),
+                                   window->sortChoice()->firstOrder(),
+                                   window->sortChoice()->secondColumn(),
+                                   window->table(),
+                                   window->search()};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -70,14 +81,20 @@ void KeyboardTest::everyControlHasAName() {
     const auto window = OpenWindow(game_.folder());
     QCOMPARE(AccessibleName(window->table()), QStringLiteral("Hulls"));
     QCOMPARE(AccessibleName(window->search()), QStringLiteral("Search"));
-    // The race choice's name is its choice, as every desktop reads a choice;
-    // it is labelled "Race".
-    QAccessibleInterface* race = QAccessible::queryAccessibleInterface(window->race());
-    QStringList labels;
-    for (const auto& [label, relation] : race->relations(QAccessible::Label)) {
-        labels << label->text(QAccessible::Name);
-    }
-    QCOMPARE(labels, QStringList{QStringLiteral("Race")});
+    // The races' list is named "Races" (a list's interface tells of no
+    // label); the choice of any or all is labelled "Built by".
+    const auto labelsOf = [](QWidget* widget) {
+        QStringList labels;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+            labels << label->text(QAccessible::Name);
+        }
+        return labels;
+    };
+    QCOMPARE(AccessibleName(window->races()->list()), QStringLiteral("Races"));
+    QCOMPARE(labelsOf(window->races()->match()), QStringList{QStringLiteral("Built by")});
+    QCOMPARE(labelsOf(window->sortChoice()->firstColumn()), QStringList{QStringLiteral("Sort by")});
+    QCOMPARE(AccessibleName(window->searchProblem()), QStringLiteral("Search not understood"));
     QCOMPARE(AccessibleName(window->cloakOnly()), QStringLiteral("Cloaking device only"));
     QCOMPARE(AccessibleName(window->techUpTo()), QStringLiteral("Tech level up to"));
     QCOMPARE(AccessibleName(window->compareButton()), QStringLiteral("Compare"));

@@ -297,12 +297,12 @@ void ModelTest::filtersKeepTheRightRows_data() {
     QTest::newRow("nothing") << search("no such hull") << QList<int>{};
 
     HullFilter race3;
-    race3.race = 3;
+    race3.races = {3};
     QTest::newRow("race 3") << race3 << QList<int>{21, 22, 24, 25, 26, 27, 28, 29, 30};
     HullFilter race11 = search("convert");
-    race11.race = 11;
+    race11.races = {11};
     QTest::newRow("race 11 and convert") << race11 << QList<int>{97, 104, 105};
-    race11.race = 1;
+    race11.races = {1};
     QTest::newRow("race 1 and convert") << race11 << QList<int>{};
 
     HullFilter cloak;
@@ -320,14 +320,35 @@ void ModelTest::filtersKeepTheRightRows_data() {
     QTest::newRow("tech up to 2") << tech2 << eights;
 
     HullFilter together;
-    together.race = 3;
+    together.races = {3};
     together.cloakOnly = true;
     together.techUpTo = 5;
     QTest::newRow("race 3, cloak, tech up to 5") << together << QList<int>{25, 26, 27};
-    together.search = QStringLiteral("hull 2");
+    together.search = QStringLiteral("\"hull 2\"");
     QTest::newRow("and hull 2 in the name") << together << QList<int>{25, 26, 27};
-    together.search = QStringLiteral("hull 26");
+    together.search = QStringLiteral("\"hull 26\"");
     QTest::newRow("and hull 26 in the name") << together << QList<int>{26};
+    together.search = QStringLiteral("hull 26");
+    QTest::newRow("and hull number 26") << together << QList<int>{26};
+    together.search = QStringLiteral("hull 2");
+    QTest::newRow("and hull number 2, which race 3 does not build") << together << QList<int>{};
+
+    // Race 10 builds 91, 92 and 94-100; race 11 95-105.
+    HullFilter anyOf;
+    anyOf.races = {10, 11};
+    QList<int> either = {91, 92};
+    either << Range(94, 105);
+    QTest::newRow("built by race 10 or race 11") << anyOf << either;
+    HullFilter allOf = anyOf;
+    allOf.allRaces = true;
+    QTest::newRow("built by race 10 and race 11") << allOf << Range(95, 100);
+    allOf.races = {10};
+    QTest::newRow("all of one race is that race")
+        << allOf << (QList<int>{91, 92} << Range(94, 100));
+    allOf.races = {1, 2};
+    QTest::newRow("no hull of races 1 and 2 both") << allOf << QList<int>{};
+    allOf.races = {};
+    QTest::newRow("all of no race: every hull") << allOf << Range(1, 105);
 }
 
 void ModelTest::filtersKeepTheRightRows() {

@@ -10,6 +10,8 @@
 #include "hullfinder/hull_columns.h"
 #include "hullfinder/hullfinder_window.h"
 #include "hullfinder/keys_overview.h"
+#include "hullfinder/race_choice.h"
+#include "hullfinder/sort_choice.h"
 
 #include "game_folder.h"
 #include "open_window.h"
@@ -103,7 +105,7 @@ void NoticesTest::filtersInForce_data() {
     QTest::newRow("blanks search nothing") << blanks << QStringList();
     HullFilter all;
     all.search = QStringLiteral(" kes ");
-    all.race = 3;
+    all.races = {3};
     all.cloakOnly = true;
     all.techUpTo = 4;
     QTest::newRow("every filter, in the controls' order")
@@ -111,7 +113,7 @@ void NoticesTest::filtersInForce_data() {
         << QStringList{"search \u201ckes\u201d", "race Kelvar", "cloaking device only",
                        "tech level up to 4"};
     HullFilter last = none;
-    last.race = 11;
+    last.races = {11};
     QTest::newRow("race 11") << last << QStringList{"race Last"};
     HullFilter beyond = none;
     beyond.techUpTo = 12;
@@ -144,7 +146,7 @@ void NoticesTest::emptyResultSaysSoAndOneKeyClears() {
     const auto window = OpenActiveWindow(game_.folder());
     QVERIFY(window != nullptr);
     QVERIFY(!window->emptyNotice()->isVisible());
-    window->race()->setCurrentIndex(2);
+    window->races()->setRaces({2});
     window->techUpTo()->setValue(3);
     window->search()->setText(QStringLiteral("no such hull"));
     QCOMPARE(window->table()->model()->rowCount(), 0);
@@ -158,7 +160,7 @@ void NoticesTest::emptyResultSaysSoAndOneKeyClears() {
 
     QTest::keyClick(window.get(), Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(window->search()->text(), QString());
-    QCOMPARE(window->race()->currentIndex(), 0);
+    QVERIFY(window->races()->races().empty());
     QVERIFY(!window->cloakOnly()->isChecked());
     QCOMPARE(window->techUpTo()->value(), 10);
     QCOMPARE(window->table()->model()->rowCount(), 105);

@@ -10,6 +10,8 @@
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/hullfinder_window.h"
+#include "hullfinder/race_choice.h"
+#include "hullfinder/sort_choice.h"
 
 #include "game_folder.h"
 #include "open_window.h"
@@ -19,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -76,7 +79,7 @@ bool ShowsChange(const hullfinder::HullfinderWindow& window, const std::string& 
         const hullfinder::HullListModel* hulls = window.hulls();
         return hulls->cardAt(hulls->rowOfHull(100 + generation)).races[1].canBuild;
     }
-    return window.race()->itemText(1) == QString::fromStdString("Gen " + mark);
+    return window.races()->list()->item(0)->text() == QString::fromStdString("Gen " + mark);
 }
 
 // Writes `bytes` to `name` in the game folder: in place, or beside it and
@@ -158,8 +161,8 @@ void ReloadTest::f5ReloadsAtOnceKeepingRowsAndFilters() {
     game.writeStandardGame("bmp");
     const auto window = OpenActiveWindow(game.folder());
     QVERIFY(window != nullptr);
-    window->race()->setCurrentIndex(3); // race 3: 21, 22, 24-30
-    window->search()->setText(QStringLiteral("hull 2"));
+    window->races()->setRaces({3}); // race 3: 21, 22, 24-30
+    window->search()->setText(QStringLiteral("\"hull 2\""));
     window->table()->sortByColumn(0, Qt::DescendingOrder);
     // Rows on show: 29 28 27 26 25 24 22 21; choose 27 and 25, 25 current.
     QItemSelectionModel* selection = window->table()->selectionModel();
@@ -170,6 +173,8 @@ void ReloadTest::f5ReloadsAtOnceKeepingRowsAndFilters() {
                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCOMPARE(window->currentHull(), 25);
     QCOMPARE(window->selectedHulls(), (std::vector<int>{27, 25}));
+    window->setColumnShown(shipcard::ColumnId::Fuel, false);
+    window->setColumnShown(shipcard::ColumnId::CostPerCargo, true);
 
     std::vector<fixture::Hull> hulls = fixture::StandardHulls();
     hulls[24].name = "HULL 25 MARK II";
@@ -181,10 +186,15 @@ void ReloadTest::f5ReloadsAtOnceKeepingRowsAndFilters() {
     QCOMPARE(window->card().lblMass->text(), QStringLiteral("1234"));
     QCOMPARE(window->currentHull(), 25);
     QCOMPARE(window->selectedHulls(), (std::vector<int>{27, 25}));
-    QCOMPARE(window->race()->currentIndex(), 3);
-    QCOMPARE(window->search()->text(), QStringLiteral("hull 2"));
+    QCOMPARE(window->races()->races(), (std::vector<int>{3}));
+    QCOMPARE(window->search()->text(), QStringLiteral("\"hull 2\""));
     QCOMPARE(window->count()->text(), QStringLiteral("8 of 105 hulls"));
     QCOMPARE(window->table()->model()->index(0, 0).data().toString(), QStringLiteral("29"));
+    // The columns chosen stay as they were.
+    QVERIFY(window->table()->isColumnHidden(hullfinder::SectionOf(shipcard::ColumnId::Fuel)));
+    QVERIFY(
+        !window->table()->isColumnHidden(hullfinder::SectionOf(shipcard::ColumnId::CostPerCargo)));
+    QVERIFY(window->table()->isColumnHidden(hullfinder::SectionOf(shipcard::ColumnId::TotalOre)));
 }
 
 void ReloadTest::brokenFileKeepsTheLastTableUnderABar() {

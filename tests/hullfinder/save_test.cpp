@@ -272,7 +272,7 @@ namespace {
 // to 105, heaviest first, in the columns Hull, Name, Mass and Beams.
 std::unique_ptr<hullfinder::HullfinderWindow> FewRowsAndColumns(const std::string& folder) {
     auto window = OpenWindow(folder);
-    window->search()->setText(QStringLiteral("hull 10"));
+    window->search()->setText(QStringLiteral("\"hull 10\""));
     window->table()->sortByColumn(SectionOf(ColumnId::Mass), Qt::DescendingOrder);
     for (const ColumnId column : hullfinder::TableColumns()) {
         window->setColumnShown(column, column == ColumnId::Hull || column == ColumnId::Mass ||

@@ -2,9 +2,9 @@
 // count and the picture note with their whole text behind their names, the
 // bar as a notification; the count told once a filter change settles; the
 // card's row still marked while a filter has the focus; rows by their hulls'
-// names, an empty Cloak cell as "no", and the sorted column's order. (The
-// offscreen platform has no accessibility bridge, so that the table takes no
-// screen reader's focus from a filter is heard through Orca, orca_test.sh.)
+// names, an empty Cloak cell as "no". (The offscreen platform has no
+// accessibility bridge, so that the table takes no screen reader's focus from
+// a filter is heard through Orca, in orca_test.sh.)
 
 #include "formkit/look.h"
 #include "hullfinder/hull_columns.h"
@@ -56,7 +56,6 @@ private slots:
     void countToldOnceSettled();
     void cardRowMarkedWhileAFilterHasTheFocus();
     void rowsAndCellsRead();
-    void sortedColumnTold();
 };
 
 void ScreenReaderTest::initTestCase() {
@@ -152,21 +151,6 @@ void ScreenReaderTest::rowsAndCellsRead() {
     QCOMPARE(table->cellAt(20, cloak)->text(QAccessible::Name), QStringLiteral("yes"));
     // On screen the cell stays empty.
     QCOMPARE(window->table()->model()->index(0, cloak).data().toString(), QString());
-}
-
-void ScreenReaderTest::sortedColumnTold() {
-    const auto window = OpenWindow(game_.folder());
-    QAbstractItemModel* shown = window->table()->model();
-    const int hull = hullfinder::SectionOf(hullfinder::ColumnId::Hull);
-    const int mass = hullfinder::SectionOf(hullfinder::ColumnId::Mass);
-    const auto told = [shown](int section) {
-        return shown->headerData(section, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString();
-    };
-    QCOMPARE(told(hull), QStringLiteral("sorted ascending"));
-    QCOMPARE(told(mass), QString());
-    window->table()->sortByColumn(mass, Qt::DescendingOrder);
-    QCOMPARE(told(mass), QStringLiteral("sorted descending"));
-    QCOMPARE(told(hull), QString());
 }
 
 QTEST_MAIN(ScreenReaderTest)

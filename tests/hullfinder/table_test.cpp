@@ -7,6 +7,7 @@
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/hullfinder_window.h"
+#include "hullfinder/race_choice.h"
 
 #include "game_folder.h"
 #include "open_window.h"
@@ -179,7 +180,7 @@ void TableTest::aHullIsCurrentWhileRowsAreOnShow() {
     QCOMPARE(window->currentHull(), 50);
     // Race 3 builds 21, 22 and 24 to 30: hull 50 goes, the first row on show
     // comes.
-    window->race()->setCurrentIndex(3);
+    window->races()->setRaces({3});
     QCOMPARE(window->currentHull(), 21);
     QCOMPARE(window->card().lblMass->text(), QStringLiteral("6021"));
     // No row at all, then all of race 3 again.

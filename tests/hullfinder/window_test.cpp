@@ -9,6 +9,8 @@
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/hullfinder_window.h"
+#include "hullfinder/race_choice.h"
+#include "hullfinder/sort_choice.h"
 
 #include "game_folder.h"
 #include "open_window.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -84,10 +87,12 @@ void WindowTest::titleAndSize() {
 void WindowTest::countFollowsTheFilters() {
     const auto window = OpenWindow(game_.folder());
     QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
-    QTest::keyClicks(window->search(), QStringLiteral("hull 1"));
+    // In double quotes the words are one phrase of the names; "hull 1"
+    // bare would be hull number 1.
+    QTest::keyClicks(window->search(), QStringLiteral("\"hull 1\""));
     // HULL 1, 10-19 and 100-105.
     QCOMPARE(window->count()->text(), QStringLiteral("17 of 105 hulls"));
-    window->race()->setCurrentIndex(2); // race 2 builds 11, 12, 14-20: of them 11, 12, 14-19
+    window->races()->setRaces({2}); // race 2 builds 11, 12, 14-20: of them 11, 12, 14-19
     QCOMPARE(window->count()->text(), QStringLiteral("8 of 105 hulls"));
     window->search()->clear();
     window->cloakOnly()->setChecked(true); // none of race 2's is cloaking
@@ -182,9 +187,13 @@ void WindowTest::cardIsPaintedAsHullcardPaintsIt() {
 
 void WindowTest::raceChoiceAndTechRange() {
     const auto window = OpenWindow(game_.folder());
-    QCOMPARE(window->race()->count(), 12);
-    QCOMPARE(window->race()->itemText(0), QStringLiteral("Every race"));
-    QCOMPARE(window->race()->itemText(11), QStringLiteral("Race 11"));
+    QListWidget* races = window->races()->list();
+    QCOMPARE(races->count(), 11);
+    QCOMPARE(races->item(0)->text(), QStringLiteral("Race 1"));
+    QCOMPARE(races->item(10)->text(), QStringLiteral("Race 11"));
+    // None checked at first: every hull.
+    QVERIFY(window->races()->races().empty());
+    QCOMPARE(races->item(10)->checkState(), Qt::Unchecked);
     // Standard tech levels n % 10 + 1: from 1 to 10, the highest at start.
     QCOMPARE(window->techUpTo()->minimum(), 1);
     QCOMPARE(window->techUpTo()->maximum(), 10);
