@@ -114,7 +114,8 @@ if [ "${1:-}" = "--on-bus" ]; then
     # A filter change: the count once typing stops, and no table row (the
     # test game's masses are 6001 to 6105).
     from=$(log_lines)
-    xdotool type --delay 80 "HULL 1" || fail "xdotool could not type"
+    # A phrase: HULL 1, HULL 10 to 19 and HULL 100 to 105.
+    xdotool type --delay 80 '"HULL 1"' || fail "xdotool could not type"
     wait_for_speech "$from" "^17 of 105 hulls" "the count after the search"
     refuse_speech "$from" "^60[0-9][0-9]\.|table with" "a table row while the search had the focus"
     echo "PASS: a filter change is heard as its count, the focus staying in the search"

@@ -69,7 +69,7 @@ void ScreenReaderTest::labelsReadWhole() {
     QCOMPARE(count->text(QAccessible::Name), QStringLiteral("Hulls on show"));
     QCOMPARE(count->text(QAccessible::Description), QStringLiteral("105 of 105 hulls"));
     QCOMPARE(TextOf(window->count()), QStringLiteral("105 of 105 hulls"));
-    window->search()->setText(QStringLiteral("HULL 1"));
+    window->search()->setText(QStringLiteral("\"HULL 1\""));
     QCOMPARE(TextOf(window->count()), QStringLiteral("17 of 105 hulls"));
 }
 
@@ -112,7 +112,7 @@ void ScreenReaderTest::countToldOnceSettled() {
     QVERIFY(notice != nullptr);
     QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
     window->search()->setFocus();
-    QTest::keyClicks(window->search(), QStringLiteral("HULL 1"));
+    QTest::keyClicks(window->search(), QStringLiteral("\"HULL 1\""));
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(TextOf(notice), QStringLiteral("17 of 105 hulls"));
     QCOMPARE(Accessible(notice)->text(QAccessible::Name), QStringLiteral("Hulls on show"));
