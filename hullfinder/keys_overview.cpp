@@ -29,7 +29,20 @@ std::vector<KeyHelp> WindowKeys() {
         {QStringLiteral("Esc"), QStringLiteral("in the search field: empty it")},
         {QStringLiteral("Ctrl+Shift+Backspace"), QStringLiteral("clear every filter")},
         {QStringLiteral("Tab, Shift+Tab"),
-         QStringLiteral("through the search, the filters, the buttons and the table")},
+         QStringLiteral("through the search, the filters, the sort, the buttons and the "
+                        "table")},
+        {QStringLiteral("Alt+R"),
+         QStringLiteral("to the races: the arrows move, Space checks or clears a race")},
+        {QStringLiteral("Alt+B"),
+         QStringLiteral("Built by: any of the races checked, or all of them")},
+        {QStringLiteral("Alt+L"), QStringLiteral("Cloaking device only: on or off")},
+        {QStringLiteral("Alt+T"), QStringLiteral("to Tech level up to")},
+        {QStringLiteral("Alt+C"), QStringLiteral("Compare, as Ctrl+Return")},
+        {QStringLiteral("Alt+S"),
+         QStringLiteral("Sort by: the column and order the table is sorted by")},
+        {QStringLiteral("Alt+Y"),
+         QStringLiteral("then by: a second sort for rows the first finds equal (as "
+                        "Shift+click on a heading)")},
         {QStringLiteral("Up, Down, Page Up, Page Down, Home, End"),
          QStringLiteral("move through the table; the card follows")},
         {QStringLiteral("Shift+arrows, Ctrl+click, Shift+click"),
@@ -68,10 +81,25 @@ QString KeysOverviewHtml() {
                                   "<h1>Hullfinder keys</h1>");
     html += KeysTable(QStringLiteral("The table's window"), WindowKeys());
     html += QStringLiteral("<p>Clicking a column's heading sorts by it; clicking again reverses "
-                           "the order.</p>");
-    html += QStringLiteral("<h2>Search</h2>"
-                           "<p>The search keeps the hulls whose name or special note holds "
-                           "what is typed, without regard to letter case or accents.</p>");
+                           "the order; Shift+click sorts by it second.</p>");
+    html += QStringLiteral(
+        "<h2>Search</h2>"
+        "<p>The search keeps the hulls that meet every word and condition typed, in any "
+        "order, for example <code>cargo&gt;=200 beams&lt;=4 tech 3-6 scout</code>:</p><ul>"
+        "<li>a word: the name or special note holds it, without regard to letter case or "
+        "accents; <code>\"hull 2\"</code> in double quotes holds those words together;</li>"
+        "<li><code>NAME&lt;NUMBER</code>, with <code>&lt;</code>, <code>&lt;=</code>, "
+        "<code>&gt;</code>, <code>&gt;=</code> or <code>=</code>: the column of that name "
+        "compared to the number; NAME is a column's heading or its short heading, without "
+        "regard to case (<code>dur</code>, <code>Dur.</code>, <code>duranium</code>, "
+        "<code>cost/cargo</code>);</li>"
+        "<li><code>NAME=LOW-HIGH</code>, <code>NAME LOW-HIGH</code> or <code>NAME "
+        "NUMBER</code>: within the range, both ends included, or equal;</li>"
+        "<li><code>builders=1</code>: the hulls one race alone builds;</li>"
+        "<li>a bare number or range: the hull number (<code>34</code>, <code>20-29</code>)."
+        "</li></ul>"
+        "<p>What cannot be read is named at once in a line under the filters, "
+        "and the field is marked.</p>");
     html += QStringLiteral("<h2>Columns</h2>"
                            "<p>Alt+O, or a right click on a heading, hides and shows columns; "
                            "the Name column always stays. The choice lasts until Hullfinder "

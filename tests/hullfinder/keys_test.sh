@@ -40,8 +40,9 @@ if [ "${1:-}" = "--inside" ]; then
     scratch=$3
     game=$4
     enter_x11_session "$scratch"
-    saved="$scratch/saved rows/rows.csv"
-    mkdir -p "$(dirname "$saved")"
+    # The dialog opens in the home folder (there is no Documents folder):
+    # a name typed there alone, with no folder for its completer to offer.
+    saved="$HOME/saved rows.csv"
 
     "$program" "$game" >"$scratch/out" 2>"$scratch/err" </dev/null &
     pid=$!
@@ -76,14 +77,14 @@ if [ "${1:-}" = "--inside" ]; then
     keys Escape
     until_true no_window_titled "Hullfinder keys" || fail "Escape left the keys overview open"
 
-    # Ctrl+S, the path typed over the name offered, Return.
+    # Ctrl+S, the name typed over the one offered, Return.
     xdotool windowfocus --sync "$main"
     keys ctrl+s
     dialog=$(window_of "Save the rows on show")
     [ -n "$dialog" ] || fail "Ctrl+S opened no window titled Save the rows on show"
     xdotool windowfocus --sync "$dialog"
     keys ctrl+a
-    xdotool type --delay 20 "$saved"
+    xdotool type --delay 20 "$(basename "$saved")"
     keys Return
     until_true test -s "$saved" || fail "nothing was saved as $saved"
     until_true no_window_titled "Save the rows on show" || fail "the save dialog stayed open"
@@ -104,8 +105,8 @@ if [ "${1:-}" = "--inside" ]; then
     "HULL 1,6001,"*) ;;
     *) fail "expected the first row to begin HULL 1,6001, got [$first]" ;;
     esac
-    leftovers=$(find "$(dirname "$saved")" -mindepth 1 | wc -l)
-    [ "$leftovers" -eq 1 ] || fail "the save left more than the one file: $(ls -A "$(dirname "$saved")")"
+    leftovers=$(find "$HOME" -maxdepth 1 -name '*rows*' | wc -l)
+    [ "$leftovers" -eq 1 ] || fail "the save left more than the one file: $(ls -A "$HOME")"
     echo "PASS: a column hidden, two hulls compared, the keys overview shown and the rows saved, by keys alone"
     exit 0
 fi

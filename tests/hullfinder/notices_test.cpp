@@ -16,6 +16,7 @@
 #include "game_folder.h"
 #include "open_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QCheckBox>
@@ -57,11 +58,27 @@ void Choose(hullfinder::HullfinderWindow& window, int count) {
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-// The first key of every shortcut on `window`, as the keyboard names it.
+// The first key of every shortcut on `window`, and every Alt+letter of its
+// labels and buttons, as the keyboard names them.
 QStringList ShortcutKeys(QWidget* window) {
     QStringList keys;
     for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
         keys << shortcut->key().toString(QKeySequence::PortableText);
+    }
+    QStringList marked;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            marked << label->text();
+        }
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        marked << button->text();
+    }
+    for (const QString& text : marked) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        if (!mnemonic.isEmpty()) {
+            keys << mnemonic.toString(QKeySequence::PortableText);
+        }
     }
     return keys;
 }

@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -112,6 +113,8 @@ private slots:
     void replacesKeepingPermissions();
     void writeCutShortLeavesTheOldFile_data();
     void writeCutShortLeavesTheOldFile();
+    void endedMidwayLeavesNoPart_data();
+    void endedMidwayLeavesNoPart();
     void refusals_data();
     void refusals();
     void rowsOnShowReadBack_data();
@@ -221,6 +224,41 @@ void SaveTest::writeCutShortLeavesTheOldFile() {
     QCOMPARE(failure, path + QStringLiteral(": cannot write: File too large"));
     QCOMPARE(Contents(path), QByteArray("the last good save\n"));
     QCOMPARE(Listing(folder.path()), QStringList{QStringLiteral("hulls.xlsx")});
+}
+
+void SaveTest::endedMidwayLeavesNoPart_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGKILL") << SIGKILL;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void SaveTest::endedMidwayLeavesNoPart() {
+    // A save of 64 MiB ended by a signal as soon as it starts to write:
+    // whenever the signal lands, the name holds the old file or the whole
+    // new one, and nothing else is left in the folder.
+    QFETCH(int, signal);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hulls.csv"));
+    const QByteArray old = "the last good save\n";
+    WriteContents(path, old);
+    constexpr qint64 kSize = 64 * 1024 * 1024;
+    QProcess writer;
+    writer.start(QStringLiteral(SAVE_FILE_WRITER), {path, QString::number(kSize)});
+    QVERIFY(writer.waitForStarted());
+    QVERIFY(writer.waitForReadyRead(20000));
+    QCOMPARE(writer.readLine(), QByteArray("writing\n"));
+    ::kill(static_cast<pid_t>(writer.processId()), signal);
+    QVERIFY(writer.waitForFinished(60000));
+    const QStringList left = Listing(folder.path());
+    QCOMPARE(left, QStringList{QStringLiteral("hulls.csv")});
+    const qint64 size = QFileInfo(path).size();
+    if (size == old.size()) {
+        QCOMPARE(Contents(path), old);
+    } else {
+        // Whole, as the writer would have had it, before the signal came.
+        QCOMPARE(size, kSize);
+    }
 }
 
 void SaveTest::refusals_data() {
