@@ -1,10 +1,10 @@
-// hullfinder_keys [--rows N] [--rounds R] [--grab PREFIX]: what a player
-// waits for in Hullfinder's table, from the event to the table repainted on
-// the screen, in the window at its opening size (1366 by 720) under a real X
-// server (hullfinder_keys.sh runs it under Xvfb): a filter keystroke (a
-// letter typed into the search, or taken back), a sort click on a heading,
-// and a selection change (Down in the table). Each is timed from the
-// event's delivery until every event it caused has been handled (the
+// hullfinder_keys [--rows N] [--rounds R] [--only ours|stock] [--grab PREFIX]:
+// what a player waits for in Hullfinder's table, from the event to the table
+// repainted on the screen, in the window at its opening size (1366 by 720)
+// under a real X server (hullfinder_keys.sh runs it under Xvfb): a filter
+// keystroke (a letter typed into the search, or taken back), a sort click on
+// a heading, and a selection change (Down in the table). Each is timed from
+// the event's delivery until every event it caused has been handled (the
 // filter, the deferred layout, the repaint) and the X server has answered a
 // request sent after the repainted pixels: so the pixels are on its screen.
 //
@@ -13,8 +13,9 @@
 // random order, and prints each one's median, 10th and 90th percentile and
 // the ratios of ours to stock. With --rows the table shows N rows instead
 // of the game's 105: the demo game's cards, repeated under numbered names.
-// --grab writes PREFIX-ours.png and PREFIX-stock.png, the window as each
-// paints it.
+// --only times one delegate alone, for a profile of it (callgrind counts
+// each action's function apart). --grab writes PREFIX-ours.png and PREFIX-stock.png, the window as
+// each paints it.
 
 #include "bench_env.h"
 
