@@ -18,17 +18,15 @@ namespace hullfinder {
 
 namespace {
 
-struct PictureOnPage {
+// A hull's picture as read, or why it could not be.
+struct ReadPicture {
     QPixmap picture;
-    QByteArray thumbnailPng;
-    QSize thumbnailSize;
     QString failure;
 };
 
-PictureOnPage ReadPicture(const std::string& pictureDir, std::int16_t number) {
-    PictureOnPage read;
+ReadPicture ReadHullPicture(const std::string& pictureDir, std::int16_t number) {
     try {
-        read.picture = shipcard::LoadPicture(gamedata::PicturePath(pictureDir, number));
+        return {shipcard::LoadPicture(gamedata::PicturePath(pictureDir, number)), {}};
     } catch (const gamedata::GameDataError& error) {
         // The picture by its path in the game folder: the page tells no one
         // where the player keeps it, and stays the same wherever it lies.
@@ -38,18 +36,27 @@ PictureOnPage ReadPicture(const std::string& pictureDir, std::int16_t number) {
         if (message.starts_with(gameFolder)) {
             message.erase(0, gameFolder.size());
         }
-        read.failure = formkit::ReportText(message);
-        return read;
+        return {{}, formkit::ReportText(message)};
     }
-    // As small as the table's pictures beside the names.
-    const QImage full = read.picture.toImage();
+}
+
+// The small picture beside a name, as small as the table's, as PNG; none
+// for no picture.
+struct Thumbnail {
+    QByteArray png;
+    QSize size;
+};
+
+Thumbnail ThumbnailOf(const QPixmap& picture) {
+    if (picture.isNull()) {
+        return {};
+    }
+    const QImage full = picture.toImage();
     const QImage small =
         full.height() <= HullListModel::kThumbnailHeight
             ? full
             : full.scaledToHeight(HullListModel::kThumbnailHeight, Qt::SmoothTransformation);
-    read.thumbnailPng = shipcard::PngBytes(small);
-    read.thumbnailSize = small.size();
-    return read;
+    return {shipcard::PngBytes(small), small.size()};
 }
 
 // The race names as the race choice offers them: trimmed, [race 1-11].
@@ -71,7 +78,7 @@ QString ProgramName() {
 std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& cards,
                                     const std::string& pictureDir) {
     const shipcard::CardPainter painter;
-    std::map<std::int16_t, PictureOnPage> pictures;
+    std::map<std::int16_t, Thumbnail> thumbnails;
     std::vector<HullOnPage> hulls;
     hulls.reserve(cards.size());
     // The cards are painted here, where the widgets live, and deflated into
@@ -82,11 +89,13 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
     std::vector<std::future<QByteArray>> cardPngs;
     cardPngs.reserve(cards.size());
     for (const shipcard::CardContent& card : cards) {
-        auto found = pictures.find(card.picture);
-        if (found == pictures.end()) {
-            found = pictures.emplace(card.picture, ReadPicture(pictureDir, card.picture)).first;
+        // Read for each card, not kept: one hull's picture in memory at a
+        // time, however large the game's pictures are.
+        const ReadPicture picture = ReadHullPicture(pictureDir, card.picture);
+        auto thumbnail = thumbnails.find(card.picture);
+        if (thumbnail == thumbnails.end()) {
+            thumbnail = thumbnails.emplace(card.picture, ThumbnailOf(picture.picture)).first;
         }
-        const PictureOnPage& picture = found->second;
         const QImage painted = painter.paint(card, picture.picture);
         if (cardPngs.size() >= inHand) {
             cardPngs[cardPngs.size() - inHand].wait();
@@ -98,8 +107,8 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
         hulls.push_back({card,
                          {},
                          painted.size(),
-                         picture.thumbnailPng,
-                         picture.thumbnailSize,
+                         thumbnail->second.png,
+                         thumbnail->second.size,
                          picture.failure});
     }
     for (std::size_t i = 0; i < hulls.size(); ++i) {

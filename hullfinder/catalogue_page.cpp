@@ -149,12 +149,12 @@ QString Races(const shipcard::CardContent& card) {
 QString Row(const CataloguePage& page, const HullOnPage& hull) {
     const shipcard::CardContent& card = hull.card;
     // The search's texts, folded as Hullfinder folds them.
-    QString html =
-        QStringLiteral("<tr data-card=\"%1\" data-hull=\"%2\" data-races=\"%3\" "
-                       "data-name=\"%4\" data-note=\"%5\">")
-            .arg(CardId(card))
-            .arg(card.hull)
-            .arg(Races(card), PageText(SearchFolded(card.name)), PageText(SearchFolded(card.note)));
+    const SearchTexts texts = SearchTextsOf(card);
+    QString html = QStringLiteral("<tr data-card=\"%1\" data-hull=\"%2\" data-races=\"%3\" "
+                                  "data-name=\"%4\" data-note=\"%5\">")
+                       .arg(CardId(card))
+                       .arg(card.hull)
+                       .arg(Races(card), PageText(texts.name), PageText(texts.note));
     // The name links to the card; without a name column, the first cell does.
     const auto nameAt =
         std::find(page.columns.begin(), page.columns.end(), ColumnId::Name) - page.columns.begin();

@@ -1,7 +1,7 @@
 "use strict";
 // The catalogue's table, sorted by a heading's button and kept to the rows
-// whose name or special note holds the search and whose hull the chosen race
-// builds; the card of the chosen row beside it. Without this script the page
+// whose name or special note holds each word of the search and whose hull the
+// chosen race builds; the card of the chosen row beside it. Without this script the page
 // shows the whole table and every card in order.
 (() => {
     const root = document.documentElement;
@@ -40,14 +40,46 @@
         }
     };
 
+    // The search's words as Hullfinder reads them: a phrase in double quotes
+    // whole (an unclosed one runs to the end), the rest split at blanks;
+    // each must stand in the name or the special note.
+    const wordsOf = (text) => {
+        const words = [];
+        let word = "";
+        const endWord = () => {
+            if (word !== "") {
+                words.push(folded(word));
+                word = "";
+            }
+        };
+        for (let i = 0; i < text.length; ++i) {
+            if (text[i] === '"') {
+                endWord();
+                const close = text.indexOf('"', i + 1);
+                const end = close < 0 ? text.length : close;
+                const phrase = text.slice(i + 1, end).trim().replace(/\s+/g, " ");
+                if (phrase !== "") {
+                    words.push(folded(phrase));
+                }
+                i = end;
+            } else if (/\s/.test(text[i])) {
+                endWord();
+            } else {
+                word += text[i];
+            }
+        }
+        endWord();
+        return words;
+    };
+
     const filter = () => {
-        const wanted = folded(search.value.trim());
+        const words = wordsOf(search.value);
         const chosenRace = race.value;
         let kept = 0;
         for (const row of rows) {
             const keeps =
                 (chosenRace === "" || row.dataset.races.split(" ").includes(chosenRace)) &&
-                (wanted === "" || row.dataset.name.includes(wanted) || row.dataset.note.includes(wanted));
+                words.every((word) => row.dataset.name.includes(word) || row.dataset.note.includes(word));
             row.hidden = !keeps;
             const card = cards.get(row.dataset.card);
             if (card) {

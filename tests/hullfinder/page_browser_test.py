@@ -242,8 +242,9 @@ def check_scripted(driver, page):
     sort_from_keyboard(driver, "Hull", Keys.ENTER)
     check(hulls_on_show(driver)[:3] == [1, 2, 3], "back in hull order")
 
-    # The search: names and notes, whatever the letter case and accents.
-    hulls, count = search_for(driver, "hull 1")
+    # The search: names and notes, whatever the letter case and accents; a
+    # phrase in quotes whole, every word elsewhere.
+    hulls, count = search_for(driver, '"hull 1"')
     check(hulls == [1] + list(range(15, 20)) + list(range(100, 106)),
           "hull 1: HULL 1, 15-19, 100-105: %s" % hulls)
     check(count == "12 of 105 hulls", "count: " + count)
@@ -251,6 +252,11 @@ def check_scripted(driver, page):
     check(hulls == [9], "cafe finds CAF\u00c9: %s" % hulls)
     hulls, _ = search_for(driver, "BIO-SCANNER")
     check(hulls == [9, 84, 96], "a note's words: %s" % hulls)
+    hulls, _ = search_for(driver, "scanner  ram BIO")
+    check(hulls == [96], "every word, in any order: %s" % hulls)
+    hulls, count = search_for(driver, '"scanner ram"')
+    check(hulls == [] and count == "0 of 105 hulls", "a phrase whole: %s" % hulls)
+    hulls, _ = search_for(driver, "BIO-SCANNER")
     check(shown_cards(driver) == ["hull-9"], "the first row on show has its card")
 
     # Printing: the table, then each card on show in a block of its own.
@@ -272,7 +278,7 @@ def check_scripted(driver, page):
     check(options[7] == "<b>Vask</b>", "a markup race name as a choice: %r" % options[7])
     race.find_element(By.CSS_SELECTOR, "option[value='2']").click()
     check(hulls_on_show(driver) == [11, 12] + list(range(14, 21)), "race 2's hulls")
-    hulls, count = search_for(driver, "HULL 1")
+    hulls, count = search_for(driver, '"HULL 1')
     check(hulls == list(range(15, 20)) and count == "5 of 105 hulls",
           "race 2 and HULL 1: %s, %s" % (hulls, count))
 
