@@ -1,6 +1,6 @@
 #pragma once
 
-// The start of either program's graphical part: its standard descriptors,
+// The start of every program's graphical part: its standard descriptors,
 // the Qt application it runs, and the failure to open any window at all.
 
 #include <QString>

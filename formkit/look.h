@@ -1,6 +1,6 @@
 #pragma once
 
-// Colours and fonts of both windows, set through palettes and QFont in this
+// Colours and fonts of the windows, set through palettes and QFont in this
 // one place (style sheets would cost start-up time and fight the palette).
 
 #include <QColor>

@@ -34,7 +34,8 @@ void ReadName(int race, int kind, std::size_t fileSize) {
     const std::size_t end =
         inRange ? kStart[kind] + static_cast<std::size_t>(race) * kWidth[kind] : 0;
     try {
-        const std::u16string name = gamedata::RaceName(fuzz::ScratchDataDir(), race, kind);
+        const std::u16string name = gamedata::RaceName(fuzz::ScratchDataDir(), race,
+                                                       static_cast<gamedata::RaceNameKind>(kind));
         if (!inRange) {
             Check(name.empty());
             return;
@@ -54,12 +55,15 @@ void ReadAllNames(int kind, std::size_t fileSize) {
     const bool isKind = InRange(1, kind);
     const std::size_t end = isKind ? kStart[kind] + 11 * kWidth[kind] : 0;
     try {
-        const gamedata::RaceNameList names = gamedata::RaceNames(fuzz::ScratchDataDir(), kind);
+        const gamedata::RaceNameList names =
+            gamedata::RaceNames(fuzz::ScratchDataDir(), static_cast<gamedata::RaceNameKind>(kind));
         Check(!isKind || end <= fileSize);
         Check(names[0].empty());
         for (int race = 1; race <= 11; ++race) {
             Check(names[static_cast<std::size_t>(race)] ==
-                  (isKind ? gamedata::RaceName(fuzz::ScratchDataDir(), race, kind) : u""));
+                  (isKind ? gamedata::RaceName(fuzz::ScratchDataDir(), race,
+                                               static_cast<gamedata::RaceNameKind>(kind))
+                          : u""));
         }
     } catch (const gamedata::GameDataError&) {
         Check(isKind && end > fileSize);
@@ -78,7 +82,8 @@ void ReadEveryKind(std::size_t fileSize) {
         Check(allFit);
         for (int kind = gamedata::kLongRaceName; kind <= gamedata::kShortRaceName; ++kind) {
             Check(all[static_cast<std::size_t>(kind)] ==
-                  gamedata::RaceNames(fuzz::ScratchDataDir(), kind));
+                  gamedata::RaceNames(fuzz::ScratchDataDir(),
+                                      static_cast<gamedata::RaceNameKind>(kind)));
         }
     } catch (const gamedata::GameDataError&) {
         Check(!allFit);

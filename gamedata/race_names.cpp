@@ -19,11 +19,11 @@ constexpr RaceNameBlock kMediumBlock{kMediumRaceNameWidth,
 constexpr RaceNameBlock kShortBlock{kShortRaceNameWidth,
                                     kMediumBlock.start + BlockSize(kMediumBlock.width)};
 
-bool IsKind(int kind) {
+bool IsKind(RaceNameKind kind) {
     return kind >= kLongRaceName && kind <= kShortRaceName;
 }
 
-const char* KindWord(int kind) {
+const char* KindWord(RaceNameKind kind) {
     return kind == kLongRaceName ? "long" : kind == kMediumRaceName ? "medium" : "short";
 }
 
@@ -39,7 +39,7 @@ RaceNameList DecodeBlock(std::span<const std::byte> bytes, std::size_t width) {
 
 } // namespace
 
-RaceNameBlock RaceNameBlockOf(int kind) {
+RaceNameBlock RaceNameBlockOf(RaceNameKind kind) {
     switch (kind) {
     case kLongRaceName:
         return kLongBlock;
@@ -52,7 +52,7 @@ RaceNameBlock RaceNameBlockOf(int kind) {
     }
 }
 
-std::u16string RaceName(const std::string& dataDir, int race, int kind) {
+std::u16string RaceName(const std::string& dataDir, int race, RaceNameKind kind) {
     if (race < 1 || race > kRaceCount || !IsKind(kind)) {
         return {};
     }
@@ -64,7 +64,7 @@ std::u16string RaceName(const std::string& dataDir, int race, int kind) {
     return TrimSpaces(DecodeGameName(bytes));
 }
 
-RaceNameList RaceNames(const std::string& dataDir, int kind) {
+RaceNameList RaceNames(const std::string& dataDir, RaceNameKind kind) {
     RaceNameList names;
     if (!IsKind(kind)) {
         return names;
@@ -83,7 +83,7 @@ RaceNamesByKind AllRaceNames(const std::string& dataDir) {
     const std::span<const std::byte> all(bytes);
     RaceNamesByKind names;
     for (int kind = kLongRaceName; kind <= kShortRaceName; ++kind) {
-        const RaceNameBlock block = RaceNameBlockOf(kind);
+        const RaceNameBlock block = RaceNameBlockOf(static_cast<RaceNameKind>(kind));
         names[static_cast<std::size_t>(kind)] =
             DecodeBlock(all.subspan(static_cast<std::size_t>(block.start)), block.width);
     }

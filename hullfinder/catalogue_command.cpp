@@ -89,9 +89,10 @@ PageOutcome RunPageCommand(const std::vector<std::string>& arguments,
         const std::string gameFolder =
             read.folder ? gamedata::GivenGameFolder(*read.folder) : programFolder();
         const std::string dataDir = gamedata::DataDirOf(gameFolder);
-        const CataloguePage page = WholeCataloguePage(
-            ReadCatalogue(dataDir), gamedata::BitmapDirOf(dataDir, gamedata::kPictureFolderName),
-            GameFolderName(gameFolder), dated ? today : QString());
+        const CataloguePage page =
+            WholeCataloguePage(shipcard::ReadHullCards(dataDir),
+                               gamedata::BitmapDirOf(dataDir, gamedata::kPictureFolderName),
+                               GameFolderName(gameFolder), dated ? today : QString());
         return {0, CataloguePageText(page).toUtf8().toStdString(), {}};
     } catch (const gamedata::GameDataError& error) {
         return Failure(gamedata::WordFailure(error, read.folder

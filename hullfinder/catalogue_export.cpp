@@ -117,8 +117,9 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
     return hulls;
 }
 
-CataloguePage WholeCataloguePage(const Catalogue& catalogue, const std::string& pictureDir,
-                                 const QString& gameFolderName, const QString& date) {
+CataloguePage WholeCataloguePage(const shipcard::HullCards& catalogue,
+                                 const std::string& pictureDir, const QString& gameFolderName,
+                                 const QString& date) {
     CataloguePage page;
     page.gameFolderName = gameFolderName;
     page.program = ProgramName();
@@ -130,7 +131,7 @@ CataloguePage WholeCataloguePage(const Catalogue& catalogue, const std::string& 
         }
     }
     page.sortedBy = 0;
-    page.raceNames = RaceNamesOnPage(catalogue.raceNames);
+    page.raceNames = RaceNamesOnPage(shipcard::ShortRaceNames(catalogue));
     page.hulls = HullsOnPage(catalogue.cards, pictureDir);
     return page;
 }

@@ -4,8 +4,8 @@
 // painted as Hullcard paints it, and the small picture beside its name.
 
 #include "hullfinder/catalogue_page.h"
-#include "hullfinder/hull_catalogue.h"
 #include "hullfinder/save_formats.h"
+#include "shipcard/hull_cards.h"
 
 #include <string>
 #include <vector>
@@ -22,8 +22,9 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
 // The page of every hull of a catalogue, in hull order, with the columns
 // Hullfinder's table opens with (Hull first), sorted by hull number. `date` may be empty: no date
 // line.
-CataloguePage WholeCataloguePage(const Catalogue& catalogue, const std::string& pictureDir,
-                                 const QString& gameFolderName, const QString& date);
+CataloguePage WholeCataloguePage(const shipcard::HullCards& catalogue,
+                                 const std::string& pictureDir, const QString& gameFolderName,
+                                 const QString& date);
 
 // The page of the rows Ctrl+S saves, in their order and columns.
 CataloguePage PageOfRows(const RowsToSave& rows, const QString& date);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hullfinder/comparison.h"
+#include "hullfinder/picture_shelf.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -27,7 +28,6 @@ class CompareWindow : public QWidget {
     Q_OBJECT
 
 public:
-    using PictureLoader = std::function<QPixmap(std::int16_t picture)>;
     // The height of the hulls' pictures above their columns: higher ones are
     // scaled down to it.
     static constexpr int kPictureHeight = 64;

@@ -2,6 +2,7 @@
 
 #include "hullfinder/hull_columns.h"
 #include "hullfinder/hull_filter.h"
+#include "hullfinder/picture_shelf.h"
 #include "shipcard/card_content.h"
 
 #include <QAbstractTableModel>
@@ -26,10 +27,6 @@ public:
 
     // The height of the pictures beside the names, in pixels.
     static constexpr int kThumbnailHeight = 20;
-
-    // Loads a hull's full picture by its picture number; an empty pixmap when
-    // it cannot (the table shows no picture then).
-    using PictureLoader = std::function<QPixmap(std::int16_t picture)>;
 
     explicit HullListModel(PictureLoader loadPicture, QObject* parent = nullptr);
 

@@ -343,31 +343,31 @@ void HullfinderWindow::load() {
     bitmapDir_ = gamedata::BitmapDirOf(dataDir_, gamedata::kPictureFolderName);
     // Watched before they are read: a change while they are read is not missed.
     watcher_->watch(dataDir_, bitmapDir_);
-    showCatalogue(ReadCatalogue(dataDir_), true);
+    showHullCards(shipcard::ReadHullCards(dataDir_), true);
 }
 
-void HullfinderWindow::showCatalogue(Catalogue catalogue, bool first) {
+void HullfinderWindow::showHullCards(shipcard::HullCards hullCards, bool first) {
     const int currentHullBefore = currentHull();
     const std::vector<int> selectedBefore = selectedHulls();
     {
         const QSignalBlocker blockTech(techUpTo_);
-        races_->setRaceNames(catalogue.raceNames);
+        races_->setRaceNames(shipcard::ShortRaceNames(hullCards));
         // The tech level stays where it was set, within the new range; at the
         // highest it follows the highest.
         const bool atHighest = first || techUpTo_->value() == techUpTo_->maximum();
-        const TechRange levels = TechLevelsOf(catalogue.cards);
+        const TechRange levels = TechLevelsOf(hullCards.cards);
         techUpTo_->setRange(levels.lowest, levels.highest);
         if (atHighest) {
             techUpTo_->setValue(levels.highest);
         }
     }
-    raceNames_ = catalogue.raceNames;
+    raceNames_ = shipcard::ShortRaceNames(hullCards);
     std::vector<std::int16_t> pictureNumbers;
-    for (const shipcard::CardContent& card : catalogue.cards) {
+    for (const shipcard::CardContent& card : hullCards.cards) {
         pictureNumbers.push_back(card.picture);
     }
     pictures_.lookUp(bitmapDir_, pictureNumbers);
-    model_->setCards(std::move(catalogue.cards));
+    model_->setCards(std::move(hullCards.cards));
     proxy_->setFilter(filterShown());
     if (first) {
         fitColumns(0);
@@ -413,7 +413,7 @@ void HullfinderWindow::reload() {
     // replaced since the last read is followed from here on.
     watcher_->watch(dataDir_, bitmapDir_);
     try {
-        showCatalogue(ReadCatalogue(dataDir_), false);
+        showHullCards(shipcard::ReadHullCards(dataDir_), false);
         failureBar_->hide();
         failureBar_->setReadableText(QString());
     } catch (const gamedata::GameDataError& error) {

@@ -2,11 +2,11 @@
 
 #include "formkit/failure.h"
 #include "formkit/readable_label.h"
-#include "hullfinder/hull_catalogue.h"
 #include "hullfinder/hull_columns.h"
 #include "hullfinder/hull_filter.h"
 #include "hullfinder/picture_shelf.h"
 #include "shipcard/card_area.h"
+#include "shipcard/hull_cards.h"
 
 #include <QWidget>
 
@@ -164,7 +164,7 @@ private:
     void showSortKeys();
     void showCurrentCard();
     void fitColumns(int available);
-    void showCatalogue(Catalogue catalogue, bool first);
+    void showHullCards(shipcard::HullCards hullCards, bool first);
     void restoreRows(int current, const std::vector<int>& selected);
     void addShortcuts();
     void enableCompare();

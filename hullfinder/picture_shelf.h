@@ -4,12 +4,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace hullfinder {
+
+// How the table and the compare window get a hull's full picture by its
+// picture number: an empty pixmap when it cannot be read (they show none
+// then).
+using PictureLoader = std::function<QPixmap(std::int16_t picture)>;
 
 // The game's pictures as the table and the comparison show them, small.
 // Where each picture lies is looked up once for each reading of the game

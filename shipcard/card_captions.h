@@ -1,6 +1,6 @@
 #pragma once
 
-// The fixed captions beside the card's figures, the same on both windows.
+// The fixed captions beside the card's figures, the same on every window.
 
 namespace shipcard::caption {
 

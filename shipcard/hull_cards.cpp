@@ -18,4 +18,8 @@ HullCards ReadHullCards(const std::string& dataDir, const gamedata::RaceHullTabl
     return hullCards;
 }
 
+HullCards ReadHullCards(const std::string& dataDir) {
+    return ReadHullCards(dataDir, gamedata::ReadRaceHullTable(dataDir));
+}
+
 } // namespace shipcard

@@ -24,4 +24,13 @@ struct HullCards {
 // from `raceHulls`.
 HullCards ReadHullCards(const std::string& dataDir, const gamedata::RaceHullTable& raceHulls);
 
+// The same with the race hull table of `dataDir`, read first. A file that
+// cannot be used is a GameDataError naming it.
+HullCards ReadHullCards(const std::string& dataDir);
+
+// The race names the cards show: the short ones.
+inline const gamedata::RaceNameList& ShortRaceNames(const HullCards& hullCards) {
+    return hullCards.raceNames[gamedata::kShortRaceName];
+}
+
 } // namespace shipcard

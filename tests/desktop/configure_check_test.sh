@@ -30,7 +30,7 @@ PC
 check() {
     local name=$1 status=$2 actual=0 text before=$failures
     shift 2
-    PKG_CONFIG_LIBDIR=$work/$name PKG_CONFIG_PATH= "$cmake" -S "$source_dir/tests/desktop/workbook_library" \
+    PKG_CONFIG_LIBDIR=$work/$name PKG_CONFIG_PATH='' "$cmake" -S "$source_dir/tests/desktop/workbook_library" \
         -B "$work/build-$name" "${generator[@]}" -DSHIPCARD_SOURCE_DIR="$source_dir" \
         >"$work/$name.out" 2>"$work/$name.err" || actual=1
     if [ "$actual" != "$status" ]; then

@@ -63,8 +63,9 @@ done
 ! names xvfb || expect "every package missing: a test package named without --for-tests"
 
 run "every" --for-tests
-names xvfb && grep -q "apt-get install --no-install-recommends .* xvfb " "$work/err" ||
+if ! names xvfb || ! grep -q "apt-get install --no-install-recommends .* xvfb " "$work/err"; then
     expect "--for-tests: the test packages named too"
+fi
 
 run ""
 { [ "$status" = 0 ] && [ ! -s "$work/out" ] && [ ! -s "$work/err" ]; } || expect "nothing missing: silent, status 0"

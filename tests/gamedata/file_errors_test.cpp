@@ -29,6 +29,7 @@
 namespace fs = std::filesystem;
 using checks::ErrorOf;
 using checks::Filled;
+using checks::Kind;
 using checks::Q;
 using gamedata::ErrorKind;
 
@@ -61,7 +62,7 @@ void Read(int reader, const std::string& dataDir, int a, int b) {
         gamedata::ReadRaceHullTable(dataDir);
         break;
     case RaceNames:
-        gamedata::RaceName(dataDir, a, b);
+        gamedata::RaceName(dataDir, a, Kind(b));
         break;
     default:
         gamedata::RaceNames(dataDir, gamedata::kShortRaceName);
@@ -217,13 +218,13 @@ void FileErrorsTest::fileTooShort_data() {
         << int{RaceTable} << 0 << 0 << "TRUEHULL.DAT" << 40 << 440;
     QTest::newRow("empty race table") << int{RaceTable} << 0 << 0 << "TRUEHULL.DAT" << 0 << 440;
     QTest::newRow("short name 11 one byte short")
-        << int{RaceNames} << 11 << gamedata::kShortRaceName << "RACE.NM" << 681 << 682;
+        << int{RaceNames} << 11 << int{gamedata::kShortRaceName} << "RACE.NM" << 681 << 682;
     QTest::newRow("long name 1 cut")
-        << int{RaceNames} << 1 << gamedata::kLongRaceName << "RACE.NM" << 29 << 30;
+        << int{RaceNames} << 1 << int{gamedata::kLongRaceName} << "RACE.NM" << 29 << 30;
     QTest::newRow("medium name 1 cut")
-        << int{RaceNames} << 1 << gamedata::kMediumRaceName << "RACE.NM" << 340 << 350;
+        << int{RaceNames} << 1 << int{gamedata::kMediumRaceName} << "RACE.NM" << 340 << 350;
     QTest::newRow("empty race names")
-        << int{RaceNames} << 1 << gamedata::kLongRaceName << "RACE.NM" << 0 << 30;
+        << int{RaceNames} << 1 << int{gamedata::kLongRaceName} << "RACE.NM" << 0 << 30;
 }
 
 void FileErrorsTest::fileTooShort() {
@@ -403,7 +404,7 @@ void FileErrorsTest::sizeThatOverstates_data() {
     QTest::newRow("hull 106") << int{Hull} << 106 << 0 << 6360;
     QTest::newRow("race table") << int{RaceTable} << 0 << 0 << 440;
     QTest::newRow("short name of race 11")
-        << int{RaceNames} << 11 << gamedata::kShortRaceName << 682;
+        << int{RaceNames} << 11 << int{gamedata::kShortRaceName} << 682;
     QTest::newRow("the eleven short names") << int{AllRaceNames} << 0 << 0 << 682;
 }
 
@@ -580,7 +581,7 @@ void FileErrorsTest::readsWriteNothing() {
     gamedata::ReadRaceHullTable(game.dataDir());
     for (int race = 1; race <= 11; ++race) {
         for (int kind = 1; kind <= 3; ++kind) {
-            gamedata::RaceName(game.dataDir(), race, kind);
+            gamedata::RaceName(game.dataDir(), race, Kind(kind));
         }
     }
     const std::string bitmapDir = gamedata::BitmapDirOf(game.dataDir(), "BMP");

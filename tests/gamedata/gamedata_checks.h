@@ -3,6 +3,7 @@
 // Small helpers shared by the tests of the file layer.
 
 #include "gamedata/game_data_error.h"
+#include "gamedata/race_names.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,6 +14,11 @@
 #include <vector>
 
 namespace checks {
+
+// A race name kind by its number, which may be none of the three.
+inline gamedata::RaceNameKind Kind(int number) {
+    return static_cast<gamedata::RaceNameKind>(number);
+}
 
 inline QString Q(const std::u16string& text) {
     return QString::fromStdU16String(text);

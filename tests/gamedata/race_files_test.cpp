@@ -11,6 +11,7 @@
 using checks::Bytes;
 using checks::ErrorOf;
 using checks::Filled;
+using checks::Kind;
 using checks::Q;
 
 class RaceFilesTest : public QObject {
@@ -214,13 +215,13 @@ void RaceFilesTest::namePositions_data() {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("width");
 
-    QTest::newRow("long, race 1") << 1 << gamedata::kLongRaceName << 0 << 30;
-    QTest::newRow("long, race 11") << 11 << gamedata::kLongRaceName << 300 << 30;
-    QTest::newRow("medium, race 1") << 1 << gamedata::kMediumRaceName << 330 << 20;
-    QTest::newRow("medium, race 7") << 7 << gamedata::kMediumRaceName << 450 << 20;
-    QTest::newRow("short, race 1") << 1 << gamedata::kShortRaceName << 550 << 12;
+    QTest::newRow("long, race 1") << 1 << int{gamedata::kLongRaceName} << 0 << 30;
+    QTest::newRow("long, race 11") << 11 << int{gamedata::kLongRaceName} << 300 << 30;
+    QTest::newRow("medium, race 1") << 1 << int{gamedata::kMediumRaceName} << 330 << 20;
+    QTest::newRow("medium, race 7") << 7 << int{gamedata::kMediumRaceName} << 450 << 20;
+    QTest::newRow("short, race 1") << 1 << int{gamedata::kShortRaceName} << 550 << 12;
     QTest::newRow("short, race 11 from bytes 670-681")
-        << 11 << gamedata::kShortRaceName << 670 << 12;
+        << 11 << int{gamedata::kShortRaceName} << 670 << 12;
 }
 
 void RaceFilesTest::namePositions() {
@@ -236,7 +237,7 @@ void RaceFilesTest::namePositions() {
     const fixture::GameFolder game;
     game.write("RACE.NM", Bytes(file));
 
-    QCOMPARE(Q(gamedata::RaceName(game.dataDir(), race, kind)), QString::fromLatin1(name));
+    QCOMPARE(Q(gamedata::RaceName(game.dataDir(), race, Kind(kind))), QString::fromLatin1(name));
 }
 
 void RaceFilesTest::blanksTrimmed_data() {
@@ -287,10 +288,13 @@ void RaceFilesTest::outOfRangeOpensNoFile() {
     QFETCH(int, kind);
     // The folder has no RACE.NM at all: reading it would throw.
     const fixture::GameFolder game;
-    QVERIFY(ErrorOf([&] { gamedata::RaceName(game.dataDir(), 1, 3); }).has_value());
+    QVERIFY(ErrorOf([&] {
+                gamedata::RaceName(game.dataDir(), 1, gamedata::kShortRaceName);
+            }).has_value());
 
     std::u16string name = u"unset";
-    const auto error = ErrorOf([&] { name = gamedata::RaceName(game.dataDir(), race, kind); });
+    const auto error =
+        ErrorOf([&] { name = gamedata::RaceName(game.dataDir(), race, Kind(kind)); });
 
     QVERIFY(!error.has_value());
     QCOMPARE(Q(name), QString());
@@ -319,7 +323,7 @@ void RaceFilesTest::fileLongEnoughForTheNameAsked() {
     const fixture::GameFolder game;
     game.write("RACE.NM", bytes);
 
-    QCOMPARE(Q(gamedata::RaceName(game.dataDir(), race, kind)), expected);
+    QCOMPARE(Q(gamedata::RaceName(game.dataDir(), race, Kind(kind))), expected);
 }
 
 void RaceFilesTest::allNamesOfAKind_data() {
@@ -327,9 +331,9 @@ void RaceFilesTest::allNamesOfAKind_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("width");
 
-    QTest::newRow("long: bytes 0-329") << gamedata::kLongRaceName << 0 << 30;
-    QTest::newRow("medium: bytes 330-549") << gamedata::kMediumRaceName << 330 << 20;
-    QTest::newRow("short: bytes 550-681") << gamedata::kShortRaceName << 550 << 12;
+    QTest::newRow("long: bytes 0-329") << int{gamedata::kLongRaceName} << 0 << 30;
+    QTest::newRow("medium: bytes 330-549") << int{gamedata::kMediumRaceName} << 330 << 20;
+    QTest::newRow("short: bytes 550-681") << int{gamedata::kShortRaceName} << 550 << 12;
 }
 
 void RaceFilesTest::allNamesOfAKind() {
@@ -349,7 +353,7 @@ void RaceFilesTest::allNamesOfAKind() {
     const fixture::GameFolder game;
     game.write("RACE.NM", Bytes(file));
 
-    const gamedata::RaceNameList names = gamedata::RaceNames(game.dataDir(), kind);
+    const gamedata::RaceNameList names = gamedata::RaceNames(game.dataDir(), Kind(kind));
 
     QCOMPARE(Q(names[0]), QString());
     for (int race = 1; race <= 11; ++race) {
@@ -385,7 +389,7 @@ void RaceFilesTest::allNamesNeedTheWholeBlock() {
     }
 
     gamedata::RaceNameList names;
-    const auto error = ErrorOf([&] { names = gamedata::RaceNames(game.dataDir(), kind); });
+    const auto error = ErrorOf([&] { names = gamedata::RaceNames(game.dataDir(), Kind(kind)); });
 
     QCOMPARE(error.has_value(), !reason.isEmpty());
     if (error) {
@@ -431,7 +435,7 @@ void RaceFilesTest::namesOfEveryKind() {
             QCOMPARE(Q(list[static_cast<std::size_t>(race)]), expected);
         }
         // The same names as the reader of one kind gives.
-        QCOMPARE(list, gamedata::RaceNames(game.dataDir(), kind));
+        QCOMPARE(list, gamedata::RaceNames(game.dataDir(), Kind(kind)));
     }
 }
 

@@ -3,10 +3,10 @@
 // proxy keeps, compared with hull numbers worked out by hand from that
 // folder.
 
-#include "hullfinder/hull_catalogue.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/short_header.h"
+#include "shipcard/hull_cards.h"
 
 #include "game_folder.h"
 
@@ -92,7 +92,7 @@ private slots:
 void ModelTest::initTestCase() {
     game_.writeStandardGame();
     game_.writeHulls(TestHulls());
-    cards_ = hullfinder::ReadCatalogue(game_.dataDir()).cards;
+    cards_ = shipcard::ReadHullCards(game_.dataDir()).cards;
     QCOMPARE(cards_.size(), std::size_t{105});
 }
 
@@ -179,7 +179,7 @@ void ModelTest::toolTipsShowTextAsWritten() {
     races.shortNames[3] = "<i>R4</i>";
     game.writeRaceNames(races);
     HullListModel model({});
-    model.setCards(hullfinder::ReadCatalogue(game.dataDir()).cards);
+    model.setCards(shipcard::ReadHullCards(game.dataDir()).cards);
 
     const QModelIndex cell = model.index(model.rowOfHull(hull), hullfinder::SectionOf(column));
     const QString tip = cell.data(Qt::ToolTipRole).toString();
