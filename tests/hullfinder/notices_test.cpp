@@ -5,6 +5,7 @@
 // from the Columns menu and a heading's.
 
 #include "formkit/look.h"
+#include "hullfinder/column_widths.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/filters_in_force.h"
 #include "hullfinder/hull_columns.h"
@@ -104,6 +105,7 @@ private slots:
     void columnsMenuHidesAndShows();
     void headingMenuHidesItsColumn();
     void columnsMenuByKeyboard();
+    void nameKeepsWholeNamesOnANarrowTable();
 };
 
 void NoticesTest::initTestCase() {
@@ -247,6 +249,11 @@ void NoticesTest::keysOverviewListsEveryKey() {
     }
     QVERIFY(text.contains(QStringLiteral("\u25b2 marks the highest value and \u25bc the lowest")));
     QVERIFY(text.contains(QStringLiteral("The choice lasts until Hullfinder ends")));
+    // The search's syntax, and the second sort key.
+    for (const char* syntax : {"cargo>=200", "tech 3-6", "builders=1", "cost/cargo",
+                               "that hull number", "Shift+click on another heading"}) {
+        QVERIFY2(text.contains(QLatin1String(syntax)), syntax);
+    }
     // A screen reader reads it as text, line by line.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(overview->text());
     QVERIFY(accessible != nullptr);
@@ -327,6 +334,38 @@ void NoticesTest::columnsMenuByKeyboard() {
     QTest::keyClick(window->table(), Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(window->chosenCount()->text(), QStringLiteral("2 chosen"));
     QVERIFY(!window->table()->isColumnHidden(window->table()->currentIndex().column()));
+}
+
+void NoticesTest::nameKeepsWholeNamesOnANarrowTable() {
+    // A name of 20 letters, and one longer, at the opening size: beside the
+    // card every column is at its narrowest, and Name gives way too. Two
+    // columns hidden free room that the long texts' shares alone would not
+    // give Name enough of; Special and Builders give way for the 20 letters.
+    fixture::GameFolder game;
+    game.writeStandardGame("bmp");
+    game.writeHulls(fixture::HullsNamed(
+        {{7, "KESTREL CLASS SCOUTS"}, {8, "A NAME OF FAR MORE THAN TWENTY LETTERS"}}));
+    auto window = std::make_unique<hullfinder::HullfinderWindow>(game.folder());
+    window->load();
+    window->resize(1366, 720);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QTableView* table = window->table();
+    const int name = SectionOf(ColumnId::Name);
+    const int special = SectionOf(ColumnId::Special);
+    QCOMPARE(table->columnWidth(special), hullfinder::kNarrowestText);
+    window->setColumnShown(ColumnId::Tubes, false);
+    window->setColumnShown(ColumnId::Bays, false);
+    const int whole =
+        table->fontMetrics().horizontalAdvance(QStringLiteral("KESTREL CLASS SCOUTS")) +
+        table->iconSize().width();
+    QVERIFY2(table->columnWidth(name) >= whole,
+             qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(name)).arg(whole)));
+    // Name took more than its share: twice the special note's.
+    QVERIFY2(table->columnWidth(name) > 2 * table->columnWidth(special),
+             qPrintable(QStringLiteral("%1, %2")
+                            .arg(table->columnWidth(name))
+                            .arg(table->columnWidth(special))));
 }
 
 QTEST_MAIN(NoticesTest)
