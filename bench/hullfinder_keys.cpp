@@ -11,11 +11,14 @@
 // Each round times every action once with the table's own delegate
 // ("ours") and once with Qt's stock QStyledItemDelegate ("stock"), in a
 // random order, and prints each one's median, 10th and 90th percentile and
-// the ratios of ours to stock. With --rows the table shows N rows instead
-// of the game's 105: the demo game's cards, repeated under numbered names.
-// --only times one delegate alone, for a profile of it (callgrind counts
-// each action's function apart). --grab writes PREFIX-ours.png and PREFIX-stock.png, the window as
-// each paints it.
+// the ratios of ours to stock. A keystroke that completes a condition of
+// the search ("cargo>=200 beams<=4 tech 3-" and a digit, then taken back)
+// is timed too, and set against the plain keystroke of the same run. With
+// --rows the table shows N rows instead of the game's 105: the demo game's
+// cards, repeated under numbered names. --only times one delegate alone,
+// for a profile of it (callgrind counts each action's function apart).
+// --grab writes PREFIX-ours.png and PREFIX-stock.png, the window as each
+// paints it.
 
 #include "bench_env.h"
 
@@ -220,6 +223,11 @@ int main(int argc, char** argv) {
         {Qt::Key_K, QStringLiteral("k")}, {Qt::Key_T, QStringLiteral("t")},
         {Qt::Key_W, QStringLiteral("w")}, {Qt::Key_G, QStringLiteral("g")},
         {Qt::Key_H, QStringLiteral("h")}, {Qt::Key_M, QStringLiteral("m")}};
+    // Digits that complete the last condition of kConditions.
+    const QString kConditions = QStringLiteral("cargo>=200 beams<=4 tech 3-");
+    const std::vector<std::pair<int, QString>> digits = {{Qt::Key_6, QStringLiteral("6")},
+                                                         {Qt::Key_5, QStringLiteral("5")},
+                                                         {Qt::Key_4, QStringLiteral("4")}};
     QHeaderView* header = table->horizontalHeader();
     const std::vector<int> sortedBy = {1, 2, 0};
     std::map<std::string, std::vector<double>> times;
@@ -239,6 +247,17 @@ int main(int argc, char** argv) {
             times[name + " keystroke"].push_back(TimedKeystroke(window.search(), key, text, count));
             times[name + " keystroke"].push_back(
                 TimedKeystroke(window.search(), Qt::Key_Backspace, {}, count));
+            // The conditions typed but their last digit, untimed; the digit
+            // and its taking back, timed.
+            window.search()->setText(kConditions);
+            Settle(count);
+            const auto& [digit, digitText] = digits[static_cast<std::size_t>(step) % digits.size()];
+            times[name + " condition"].push_back(
+                TimedKeystroke(window.search(), digit, digitText, count));
+            times[name + " condition"].push_back(
+                TimedKeystroke(window.search(), Qt::Key_Backspace, {}, count));
+            window.search()->clear();
+            Settle(count);
             const int section = sortedBy[static_cast<std::size_t>(step % 3)];
             times[name + " sort"].push_back(TimedSortClick(header, section, count));
             times[name + " selection"].push_back(
@@ -252,7 +271,7 @@ int main(int argc, char** argv) {
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%-16s %10s %10s %10s %10s %10s\n", "action", "median ms", "x stock", "p10 ms",
                 "x stock", "p90 ms");
-    for (const char* action : {"keystroke", "sort", "selection"}) {
+    for (const char* action : {"keystroke", "condition", "sort", "selection"}) {
         for (const char* name : {"ours", "stock"}) {
             if (times[std::string(name) + " " + action].empty()) {
                 continue;
@@ -267,5 +286,10 @@ int main(int argc, char** argv) {
                         figures.p90);
         }
     }
+    const std::string mine = names.size() > 1 ? "ours" : names.front();
+    const Figures plain = FiguresOf(times[mine + " keystroke"]);
+    const Figures condition = FiguresOf(times[mine + " condition"]);
+    std::printf("condition / plain keystroke (%s): median %.2f, p90 %.2f\n", mine.c_str(),
+                condition.median / plain.median, condition.p90 / plain.p90);
     return 0;
 }

@@ -65,8 +65,14 @@ QVariant HullListModel::data(const QModelIndex& index, int role) const {
     const shipcard::CardContent& card = cardAt(index.row());
     const ColumnId column = ColumnAt(index.column());
     switch (role) {
-    case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
+        // An empty cell reads as silence: screen readers hear "no" for a
+        // hull without a cloaking device.
+        if (column == ColumnId::Cloak && !card.cloak) {
+            return QStringLiteral("no");
+        }
+        return CellText(card, column);
+    case Qt::DisplayRole:
         return CellText(card, column);
     case Qt::ToolTipRole:
         // The long texts open narrower than they are: whole in their tool
@@ -96,6 +102,12 @@ QVariant HullListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant HullListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical && section >= 0 && section < rowCount() &&
+        (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)) {
+        // The rows' headings, which screen readers announce a row by (the
+        // table shows none): the hull's name rather than a row number.
+        return CellText(cardAt(section), ColumnId::Name);
+    }
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }

@@ -3,6 +3,7 @@
 #include "formkit/failure.h"
 #include "formkit/form_layout.h"
 #include "formkit/look.h"
+#include "formkit/readable_label.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/game_files.h"
 #include "gamedata/hull_record.h"
@@ -19,6 +20,7 @@
 #include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
+#include "hullfinder/hull_table_view.h"
 #include "hullfinder/hullfinder_identity.h"
 #include "hullfinder/kept_text_delegate.h"
 #include "hullfinder/keys_overview.h"
@@ -55,6 +57,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -87,6 +90,11 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
     proxy_ = new HullFilterProxy(model_, this);
     watcher_ = new GameFolderWatcher(this);
     on(watcher_, &GameFolderWatcher::changed, &HullfinderWindow::reload);
+    countSettles_ = new QTimer(this);
+    countSettles_->setSingleShot(true);
+    // Past a typist's pause between keys, soon enough to follow the keys.
+    countSettles_->setInterval(600);
+    connect(countSettles_, &QTimer::timeout, this, &HullfinderWindow::tellCount);
     buildControls();
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -145,12 +153,20 @@ void HullfinderWindow::buildControls() {
     techUpTo_->setAccessibleName(QStringLiteral("Tech level up to"));
     techLabel->setBuddy(techUpTo_);
 
-    count_ = new QLabel(this);
+    count_ =
+        new formkit::ReadableLabel(QStringLiteral("Hulls on show"), QAccessible::StaticText, this);
     count_->setObjectName(QStringLiteral("count"));
-    count_->setAccessibleName(QStringLiteral("Hulls on show"));
     chosenCount_ = new QLabel(this);
     chosenCount_->setObjectName(QStringLiteral("chosenCount"));
     chosenCount_->setAccessibleName(QStringLiteral("Hulls chosen"));
+
+    // Not drawn (the count stands beside the filters); a notification for
+    // screen readers of the count once it settles.
+    countNotice_ = new formkit::ReadableLabel(QStringLiteral("Hulls on show"),
+                                              QAccessible::Notification, this);
+    countNotice_->setObjectName(QStringLiteral("countNotice"));
+    countNotice_->setFixedSize(0, 0);
+    countNotice_->hide();
 
     compare_ = new QPushButton(QStringLiteral("&Compare"), this);
     compare_->setObjectName(QStringLiteral("compare"));
@@ -168,7 +184,7 @@ void HullfinderWindow::buildControls() {
     columns_->setMenu(columnsMenu_);
     on(columnsMenu_, &QMenu::aboutToShow, &HullfinderWindow::fillColumnsMenu);
 
-    table_ = new QTableView(this);
+    table_ = new HullTableView(this);
     table_->setObjectName(QStringLiteral("hulls"));
     table_->setAccessibleName(QStringLiteral("Hulls"));
     header_ = new ShortHeader(table_);
@@ -238,11 +254,10 @@ void HullfinderWindow::buildControls() {
     emptyNotice_->hide();
     clearFilters_->hide();
 
-    pictureFailure_ = new QLabel(this);
+    pictureFailure_ = new formkit::ReadableLabel(QStringLiteral("Picture not shown"),
+                                                 QAccessible::StaticText, this);
     pictureFailure_->setObjectName(QStringLiteral("pictureFailure"));
-    pictureFailure_->setAccessibleName(QStringLiteral("Picture not shown"));
     pictureFailure_->setWordWrap(true);
-    pictureFailure_->setTextFormat(Qt::PlainText);
     pictureFailure_->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                              Qt::TextSelectableByKeyboard);
     pictureFailure_->setFixedWidth(cardArea_->width());
@@ -262,11 +277,11 @@ void HullfinderWindow::buildControls() {
     body->addLayout(tableColumn, 1);
     body->addLayout(cardColumn);
 
-    failureBar_ = new QLabel(this);
+    // A notification: screen readers speak it, whole, as it comes up.
+    failureBar_ = new formkit::ReadableLabel(QStringLiteral("Reload failed"),
+                                             QAccessible::Notification, this);
     failureBar_->setObjectName(QStringLiteral("failureBar"));
-    failureBar_->setAccessibleName(QStringLiteral("Reload failed"));
     failureBar_->setWordWrap(true);
-    failureBar_->setTextFormat(Qt::PlainText);
     failureBar_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     failureBar_->setFrameShape(QFrame::StyledPanel);
     failureBar_->setMargin(6);
@@ -359,6 +374,9 @@ void HullfinderWindow::showHullCards(shipcard::HullCards hullCards, bool first) 
     }
     restoreRows(currentHullBefore, selectedBefore);
     showCount();
+    if (first) {
+        countTold_ = count_->text(); // the window tells it as it opens
+    }
     showCurrentCard();
 }
 
@@ -397,15 +415,13 @@ void HullfinderWindow::reload() {
     try {
         showHullCards(shipcard::ReadHullCards(dataDir_), false);
         failureBar_->hide();
-        failureBar_->clear();
+        failureBar_->setReadableText(QString());
     } catch (const gamedata::GameDataError& error) {
-        failureBar_->setText(QStringLiteral("The game files could not be read again; the table "
-                                            "shows them as they were. ") +
-                             formkit::ReportText(error.what()));
+        failureBar_->setReadableText(
+            QStringLiteral("The game files could not be read again; the table "
+                           "shows them as they were. ") +
+            formkit::ReportText(error.what()));
         failureBar_->show();
-        // A screen reader tells of the bar as it comes up.
-        QAccessibleEvent alert(failureBar_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
     }
     GiveBackFreedMemory();
 }
@@ -835,12 +851,26 @@ void HullfinderWindow::fitColumns(int available) {
 }
 
 void HullfinderWindow::showCount() {
-    count_->setText(
+    count_->setReadableText(
         QStringLiteral("%1 of %2 hulls").arg(proxy_->rowCount()).arg(model_->rowCount()));
     const auto chosen = static_cast<int>(table_->selectionModel()->selectedRows().size());
     chosenCount_->setText(chosen == 0 ? QStringLiteral("none chosen")
                                       : QStringLiteral("%1 chosen").arg(chosen));
     showEmptyNotice();
+    countSettles_->start();
+}
+
+void HullfinderWindow::tellCount() {
+    // Screen readers speak a notification as it comes up: the count, once
+    // the typing has stopped and only when it changed.
+    const QString count = count_->text();
+    if (count == countTold_) {
+        return;
+    }
+    countTold_ = count;
+    countNotice_->setReadableText(count);
+    countNotice_->hide();
+    countNotice_->show();
 }
 
 void HullfinderWindow::showCurrentCard() {
@@ -848,7 +878,7 @@ void HullfinderWindow::showCurrentCard() {
     cardShown_ = hull;
     const int row = model_->rowOfHull(hull);
     pictureFailure_->hide();
-    pictureFailure_->clear();
+    pictureFailure_->setReadableText(QString());
     if (row < 0) {
         cardArea_->showEmpty(raceNames_);
         return;
@@ -857,8 +887,8 @@ void HullfinderWindow::showCurrentCard() {
     if (!failure.empty()) {
         // The card stands without its picture, and says why beneath; the
         // table stays usable, so this ends nothing.
-        pictureFailure_->setText(QStringLiteral("No picture on this card: ") +
-                                 formkit::ReportText(failure));
+        pictureFailure_->setReadableText(QStringLiteral("No picture on this card: ") +
+                                         formkit::ReportText(failure));
         pictureFailure_->show();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formkit/failure.h"
+#include "formkit/readable_label.h"
 #include "hullfinder/hull_columns.h"
 #include "hullfinder/hull_filter.h"
 #include "hullfinder/picture_shelf.h"
@@ -22,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class QTimer;
 
 namespace hullfinder {
 
@@ -174,6 +176,7 @@ private:
     // The first column on show, where a row's current cell goes.
     int firstShownSection() const;
     void showHeadingMenu(const QPoint& at);
+    void tellCount();
 
     std::string gameFolder_;
     std::string dataDir_;
@@ -185,8 +188,8 @@ private:
     HullListModel* model_ = nullptr;
     HullFilterProxy* proxy_ = nullptr;
     GameFolderWatcher* watcher_ = nullptr;
-    QLabel* failureBar_ = nullptr;
-    QLabel* pictureFailure_ = nullptr;
+    formkit::ReadableLabel* failureBar_ = nullptr;
+    formkit::ReadableLabel* pictureFailure_ = nullptr;
     QLineEdit* search_ = nullptr;
     RaceChoice* races_ = nullptr;
     QLineEdit* searchProblem_ = nullptr;
@@ -194,7 +197,10 @@ private:
     ShortHeader* header_ = nullptr;
     QCheckBox* cloakOnly_ = nullptr;
     QSpinBox* techUpTo_ = nullptr;
-    QLabel* count_ = nullptr;
+    formkit::ReadableLabel* count_ = nullptr;
+    QTimer* countSettles_ = nullptr; // the count told once changes settle
+    formkit::ReadableLabel* countNotice_ = nullptr;
+    QString countTold_;
     QLabel* chosenCount_ = nullptr;
     QPushButton* compare_ = nullptr;
     QTableView* table_ = nullptr;

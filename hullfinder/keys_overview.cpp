@@ -80,26 +80,26 @@ QString KeysOverviewHtml() {
                                   "<title>Hullfinder keys</title></head><body>"
                                   "<h1>Hullfinder keys</h1>");
     html += KeysTable(QStringLiteral("The table's window"), WindowKeys());
-    html += QStringLiteral("<p>Clicking a column's heading sorts by it; clicking again reverses "
-                           "the order; Shift+click sorts by it second.</p>");
+    html += QStringLiteral(
+        "<p>Clicking a column's heading sorts by it; clicking again reverses the order. "
+        "Shift+click on another heading sorts the rows it leaves tied by that column too "
+        "(marked \u00b2 on its heading); again reverses that order.</p>");
     html += QStringLiteral(
         "<h2>Search</h2>"
-        "<p>The search keeps the hulls that meet every word and condition typed, in any "
-        "order, for example <code>cargo&gt;=200 beams&lt;=4 tech 3-6 scout</code>:</p><ul>"
-        "<li>a word: the name or special note holds it, without regard to letter case or "
-        "accents; <code>\"hull 2\"</code> in double quotes holds those words together;</li>"
-        "<li><code>NAME&lt;NUMBER</code>, with <code>&lt;</code>, <code>&lt;=</code>, "
-        "<code>&gt;</code>, <code>&gt;=</code> or <code>=</code>: the column of that name "
-        "compared to the number; NAME is a column's heading or its short heading, without "
-        "regard to case (<code>dur</code>, <code>Dur.</code>, <code>duranium</code>, "
-        "<code>cost/cargo</code>);</li>"
-        "<li><code>NAME=LOW-HIGH</code>, <code>NAME LOW-HIGH</code> or <code>NAME "
-        "NUMBER</code>: within the range, both ends included, or equal;</li>"
-        "<li><code>builders=1</code>: the hulls one race alone builds;</li>"
-        "<li>a bare number or range: the hull number (<code>34</code>, <code>20-29</code>)."
-        "</li></ul>"
-        "<p>What cannot be read is named at once in a line under the filters, "
-        "and the field is marked.</p>");
+        "<p>The search keeps the hulls that match every part typed, in any order, without "
+        "regard to letter case or accents:</p><ul>"
+        "<li>a word: the name or the special note holds it (<code>scout</code>); "
+        "\"several words\" in double quotes: held as one;</li>"
+        "<li>a column, a comparison and a number: <code>cargo&gt;=200</code>, "
+        "<code>beams&lt;=4</code>, <code>mass&lt;500</code>, <code>cost&gt;100</code>, "
+        "<code>tech=5</code>; blanks around the comparison are allowed;</li>"
+        "<li>a range: <code>tech 3-6</code> or <code>tech=3-6</code>, both ends "
+        "included;</li>"
+        "<li>a number alone: that hull number (<code>34</code>, <code>20-29</code>).</li>"
+        "</ul><p>A column is named by its heading or its short heading (<code>dur</code>, "
+        "<code>Trit.</code>, <code>ore</code>, <code>cost/cargo</code>, <code>races</code>); "
+        "<code>builders=1</code> keeps the hulls one race builds. A part that cannot be read "
+        "marks the field, and the line beneath it says what was not understood.</p>");
     html += QStringLiteral("<h2>Columns</h2>"
                            "<p>Alt+O, or a right click on a heading, hides and shows columns; "
                            "the Name column always stays. The choice lasts until Hullfinder "

@@ -22,7 +22,9 @@ RaceChoice::RaceChoice(QWidget* parent) : QWidget(parent) {
     list_->setFlow(QListView::TopToBottom);
     list_->setWrapping(true);
     list_->setResizeMode(QListView::Adjust);
-    list_->setUniformItemSizes(true);
+    // Each column as wide as its longest name: uniform sizes would take the
+    // first race's for all and cut the longer names.
+    list_->setUniformItemSizes(false);
     list_->setSpacing(1);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int race = 1; race <= gamedata::kRaceCount; ++race) {

@@ -77,6 +77,14 @@ void ShortHeader::mousePressEvent(QMouseEvent* event) {
     QHeaderView::mousePressEvent(event);
 }
 
+void ShortHeader::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ShiftModifier)) {
+        mousePressEvent(event);
+        return;
+    }
+    QHeaderView::mouseDoubleClickEvent(event);
+}
+
 void ShortHeader::mouseReleaseEvent(QMouseEvent* event) {
     if (shiftPressed_ && event->button() == Qt::LeftButton) {
         shiftPressed_ = false;

@@ -58,6 +58,7 @@ private slots:
     void conditionsApplyAsTyped();
     void unreadableConditionIsShownAtOnce();
     void severalRacesByKeys();
+    void everyRaceNameWhole();
     void secondKeyByShiftClick();
     void sortedByAHiddenColumnShowsIt();
 };
@@ -136,6 +137,26 @@ void ConditionsTest::severalRacesByKeys() {
     QTest::keyClick(races, Qt::Key_Space);
     QCOMPARE(window->races()->races(), (std::vector<int>{11}));
     QCOMPARE(window->count()->text(), QStringLiteral("11 of 105 hulls"));
+}
+
+void ConditionsTest::everyRaceNameWhole() {
+    fixture::GameFolder game;
+    game.writeStandardGame();
+    fixture::RaceNames names = fixture::StandardRaceNames();
+    names.shortNames[0] = "Ab"; // race 1, the first: no measure of the others
+    names.shortNames[5] = "Sylvaranthes";
+    game.writeRaceNames(names);
+    const auto window = OpenWindow(game.folder());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QListWidget* races = window->races()->list();
+    QCOMPARE(races->item(5)->text(), QStringLiteral("Sylvaranthes"));
+    const QRect inside = races->viewport()->rect();
+    for (int row = 0; row < races->count(); ++row) {
+        const QRect item = races->visualItemRect(races->item(row));
+        QVERIFY2(inside.contains(item), qPrintable(races->item(row)->text()));
+        QVERIFY2(item.width() >= races->fontMetrics().horizontalAdvance(races->item(row)->text()),
+                 qPrintable(races->item(row)->text()));
+    }
 }
 
 void ConditionsTest::secondKeyByShiftClick() {

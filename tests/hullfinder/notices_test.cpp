@@ -249,6 +249,11 @@ void NoticesTest::keysOverviewListsEveryKey() {
     }
     QVERIFY(text.contains(QStringLiteral("\u25b2 marks the highest value and \u25bc the lowest")));
     QVERIFY(text.contains(QStringLiteral("The choice lasts until Hullfinder ends")));
+    // The search's syntax, and the second sort key.
+    for (const char* syntax : {"cargo>=200", "tech 3-6", "builders=1", "cost/cargo",
+                               "that hull number", "Shift+click on another heading"}) {
+        QVERIFY2(text.contains(QLatin1String(syntax)), syntax);
+    }
     // A screen reader reads it as text, line by line.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(overview->text());
     QVERIFY(accessible != nullptr);

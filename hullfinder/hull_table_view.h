@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTableView>
+
+namespace hullfinder {
+
+// The table of hulls. Its current row moves from code too (a filter, a
+// reload): screen readers are told of the current cell only while the table
+// has the keyboard focus, so a filter that has it keeps theirs as well.
+class HullTableView : public QTableView {
+    Q_OBJECT
+
+public:
+    using QTableView::QTableView;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+};
+
+} // namespace hullfinder
