@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 #include <QWindow>
@@ -58,6 +59,7 @@ private slots:
     void cardFollowsTheCurrentRow();
     void thumbnailsAtTheScreensPixelRatio();
     void compareWindowOverTheMainWindow();
+    void cardBesideTheTableAcrossASplitter();
     void pictureThatCannotBeShownIsNamedUnderTheCard_data();
     void pictureThatCannotBeShownIsNamedUnderTheCard();
     void cardIsPaintedAsHullcardPaintsIt_data();
@@ -165,6 +167,26 @@ void WindowTest::compareWindowOverTheMainWindow() {
         window->frameGeometry().contains(middle),
         qPrintable(
             QStringLiteral("compare window's middle at %1,%2").arg(middle.x()).arg(middle.y())));
+}
+
+// The card and the table share the width across a splitter; F9 hides the
+// card, giving its width to the table, and shows it again.
+void WindowTest::cardBesideTheTableAcrossASplitter() {
+    const auto window = OpenActiveWindow(game_.folder());
+    QVERIFY(window != nullptr);
+    QSplitter* body = window->body();
+    QCOMPARE(body->count(), 2);
+    QVERIFY(body->widget(0)->isAncestorOf(window->table()));
+    QCOMPARE(body->widget(1), window->cardPane());
+    QVERIFY(window->cardPane()->isAncestorOf(window->cardArea()));
+    const int tableWidth = window->table()->width();
+
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    QVERIFY(window->cardPane()->isHidden());
+    QTRY_VERIFY(window->table()->width() >= tableWidth + window->cardArea()->width());
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    QVERIFY(window->cardPane()->isVisible());
+    QTRY_COMPARE(window->table()->width(), tableWidth);
 }
 
 void WindowTest::pictureThatCannotBeShownIsNamedUnderTheCard_data() {
