@@ -12,16 +12,16 @@
 
 namespace hullfinder {
 
-// Each card painted with its hull's picture from `pictureDir` (each picture
-// read once); a picture that cannot be read leaves the card without it and
-// the row without its small picture, and is named under the card. Needs a
-// QApplication.
+// Each card painted with its hull's picture from `pictureDir` (read for that
+// card alone, the small pictures once per picture number); a picture that
+// cannot be read leaves the card without it and the row without its small
+// picture, and is named under the card. Needs a QApplication.
 std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& cards,
                                     const std::string& pictureDir);
 
 // The page of every hull of a catalogue, in hull order, with the columns
-// Hullfinder's table opens with (Hull first), sorted by hull number. `date` may be empty: no date
-// line.
+// Hullfinder's table opens with (Hull first), sorted by hull number. `date`
+// may be empty: no date line.
 CataloguePage WholeCataloguePage(const shipcard::HullCards& catalogue,
                                  const std::string& pictureDir, const QString& gameFolderName,
                                  const QString& date);
