@@ -116,7 +116,7 @@ void HullfinderWindow::showEvent(QShowEvent* event) {
 // out there, and named under the card when its hull is shown.
 QPixmap HullfinderWindow::pictureOf(std::int16_t picture, int height) {
     try {
-        return pictures_.picture(picture, height);
+        return pictures_.picture(picture, height, devicePixelRatioF());
     } catch (const gamedata::GameDataError&) {
         return {};
     }
