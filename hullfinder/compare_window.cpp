@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace hullfinder {
 
 namespace {
@@ -41,7 +43,9 @@ QColor MarkColour(Mark mark, const QColor& background) {
 }
 
 CompareWindow::CompareWindow(PictureLoader loadPicture, QWidget* parent)
-    : QWidget(parent, Qt::Window), loadPicture_(std::move(loadPicture)) {
+    // A dialog of the main window: window managers keep it over that window
+    // (its transient on X11) rather than anywhere.
+    : QWidget(parent, Qt::Dialog), loadPicture_(std::move(loadPicture)) {
     setObjectName(QStringLiteral("compare"));
     setWindowTitle(QStringLiteral("Compare"));
     table_ = new QTableWidget(this);
@@ -98,7 +102,7 @@ void CompareWindow::showComparison(const Comparison& comparison) {
                          : QPixmap();
         if (!full.isNull()) {
             picture->setData(Qt::DecorationRole,
-                             full.height() > kPictureHeight
+                             full.deviceIndependentSize().height() > kPictureHeight
                                  ? full.scaledToHeight(kPictureHeight, Qt::SmoothTransformation)
                                  : full);
         }
@@ -168,7 +172,21 @@ void CompareWindow::fitToTable() {
                        height + margins.top() + margins.bottom() + 4);
     const QScreen* screen =
         this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    resize(wanted.boundedTo(screen->availableGeometry().size()));
+    const QRect available = screen->availableGeometry();
+    resize(wanted.boundedTo(available.size()));
+    // Over the middle of the main window, within the screen (where the
+    // platform lets a program place its windows: not on Wayland).
+    if (const QWidget* main = parentWidget(); main != nullptr && main->isVisible()) {
+        QRect placed(QPoint(0, 0), size());
+        placed.moveCenter(main->frameGeometry().center());
+        placed.moveLeft(
+            std::clamp(placed.left(), available.left(),
+                       std::max(available.left(), available.right() - placed.width() + 1)));
+        placed.moveTop(
+            std::clamp(placed.top(), available.top(),
+                       std::max(available.top(), available.bottom() - placed.height() + 1)));
+        move(placed.topLeft());
+    }
 }
 
 void CompareWindow::copyToClipboard() const {

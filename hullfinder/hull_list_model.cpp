@@ -127,7 +127,8 @@ QPixmap HullListModel::thumbnail(std::int16_t picture) const {
         return found->second;
     }
     QPixmap full = loadPicture_ ? loadPicture_(picture) : QPixmap();
-    QPixmap small = full.isNull() || full.height() <= kThumbnailHeight
+    // The loader may give it drawn at the screen's pixel ratio already.
+    QPixmap small = full.isNull() || full.deviceIndependentSize().height() <= kThumbnailHeight
                         ? full
                         : full.scaledToHeight(kThumbnailHeight, Qt::SmoothTransformation);
     thumbnails_.emplace(picture, small);

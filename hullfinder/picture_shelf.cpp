@@ -4,6 +4,7 @@
 #include "gamedata/paths.h"
 #include "shipcard/game_picture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -21,18 +22,26 @@ void PictureShelf::lookUp(const std::string& bitmapDir, const std::vector<std::i
     }
 }
 
-QPixmap PictureShelf::picture(std::int16_t number, int height) {
+QPixmap PictureShelf::picture(std::int16_t number, int height, qreal ratio) {
     const auto path = paths_.find(number);
     const shipcard::PictureBytes read = shipcard::ReadPictureBytes(
         path != paths_.end() ? path->second : gamedata::PicturePath(bitmapDir_, number));
     const std::size_t hash = std::hash<std::string_view>{}(
         std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
-    Kept& kept = kept_[{number, height}];
+    const int deviceHeight = std::max(1, qRound(height * ratio));
+    Kept& kept = kept_[{number, deviceHeight}];
     if (kept.shown.isNull() || kept.size != read.bytes.size() || kept.hash != hash) {
         const QPixmap full = shipcard::DecodePicture(read);
-        kept = {read.bytes.size(), hash,
-                full.height() > height ? full.scaledToHeight(height, Qt::SmoothTransformation)
-                                       : full};
+        QPixmap shown = full;
+        if (full.height() > height) {
+            // As many of its own pixels as the screen shows in `height`
+            // logical ones, never more than it has.
+            if (full.height() > deviceHeight) {
+                shown = full.scaledToHeight(deviceHeight, Qt::SmoothTransformation);
+            }
+            shown.setDevicePixelRatio(static_cast<qreal>(shown.height()) / height);
+        }
+        kept = {read.bytes.size(), hash, shown};
     }
     return kept.shown;
 }

@@ -31,9 +31,11 @@ public:
     // before. Pictures already decoded stay kept.
     void lookUp(const std::string& bitmapDir, const std::vector<std::int16_t>& numbers);
 
-    // Picture `number`, scaled down to `height` pixels when it is higher; a
+    // Picture `number`, scaled down to `height` logical pixels when it is
+    // higher, drawn at the screen's `ratio` of device pixels to logical ones
+    // (at scale 2 a 20-pixel row's picture keeps 40 of its pixels); a
     // GameDataError naming the file when it cannot be read or decoded.
-    QPixmap picture(std::int16_t number, int height);
+    QPixmap picture(std::int16_t number, int height, qreal ratio = 1.0);
 
 private:
     struct Kept {
@@ -44,6 +46,7 @@ private:
 
     std::string bitmapDir_;
     std::map<std::int16_t, std::string> paths_;
+    // By picture number and height in device pixels.
     std::map<std::pair<std::int16_t, int>, Kept> kept_;
 };
 

@@ -14,5 +14,15 @@ if ! command -v npm >/dev/null; then
     exit 77
 fi
 mkdir -p "$folder"
-npm install --prefix "$folder" --no-audit --no-fund --no-save --loglevel=error \
-    "axe-core@$version"
+if ! output=$(npm install --prefix "$folder" --no-audit --no-fund --no-save --loglevel=error \
+    "axe-core@$version" 2>&1); then
+    printf '%s\n' "$output"
+    # The registry out of reach (no network, or a certificate this machine
+    # does not trust) is a skip; any other failure of npm is a failure.
+    if grep -q -E 'code (E(NOTFOUND|AI_AGAIN|CONNREFUSED|CONNRESET|TIMEDOUT|NETUNREACH|HOSTUNREACH)|SELF_SIGNED_CERT_IN_CHAIN|DEPTH_ZERO_SELF_SIGNED_CERT|UNABLE_TO_(GET_ISSUER_CERT_LOCALLY|VERIFY_LEAF_SIGNATURE)|CERT_[A-Z_]+)' \
+        <<<"$output"; then
+        echo "SKIP: the npm registry cannot be reached from here; the accessibility test needs axe-core"
+        exit 77
+    fi
+    exit 1
+fi

@@ -17,16 +17,18 @@ skip) when Chromium, its driver or Selenium is missing.
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 SKIP = 77
 
 try:
     from selenium import webdriver
     from selenium.common.exceptions import NoAlertPresentException
-    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.chromium.remote_connection import ChromiumRemoteConnection
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.ui import WebDriverWait
@@ -76,30 +78,104 @@ def write_page(hullfinder, write_game, scratch):
     return page
 
 
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def wait_until(ready, process, what):
+    for _ in range(600):
+        if process.poll() is not None:
+            print("%s ended with status %d" % (what, process.returncode))
+            sys.exit(1)
+        if ready():
+            return
+        time.sleep(0.1)
+    print("%s did not come up within a minute" % what)
+    sys.exit(1)
+
+
+def listening(port):
+    try:
+        socket.create_connection(("127.0.0.1", port), 0.2).close()
+        return True
+    except OSError:
+        return False
+
+
+class AttachedChromium(webdriver.Remote):
+    """A session of a driver attached to a Chromium this test started itself.
+
+    Both are reached by the address 127.0.0.1, never by the name localhost,
+    which a machine without /etc/hosts (a fresh root, a container) does not
+    resolve; the driver's own start of Chromium would talk to it by that
+    name."""
+
+    def __init__(self, address, options, processes):
+        super().__init__(command_executor=ChromiumRemoteConnection(
+            address, vendor_prefix="goog", browser_name="chrome"), options=options)
+        self.processes = processes
+
+    def execute_cdp_cmd(self, cmd, params):
+        return self.execute("executeCdpCommand", {"cmd": cmd, "params": params})["value"]
+
+    def quit(self):
+        try:
+            super().quit()
+        finally:
+            for process in self.processes:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
 def start_browser(scratch, script=True):
     chromium = find_program("SHIPCARD_CHROMIUM", ["chromium", "chromium-browser"])
     driver_path = find_program("SHIPCARD_CHROMEDRIVER", ["chromedriver"])
     if not chromium or not driver_path:
         print("SKIP: Chromium or its driver is missing (Debian: chromium, chromium-driver)")
         sys.exit(SKIP)
-    options = webdriver.ChromeOptions()
-    options.binary_location = chromium
-    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--window-size=1366,768",
-                 # A small /dev/shm in a container must not end the browser.
-                 "--disable-dev-shm-usage",
-                 # No name resolves: nothing can leave the machine.
-                 "--host-resolver-rules=MAP * ~NOTFOUND"]:
-        options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    options.add_argument("--user-data-dir=" + tempfile.mkdtemp(dir=scratch))
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    profile = tempfile.mkdtemp(dir=scratch)
     if not script:
-        options.add_experimental_option(
-            "prefs", {"profile.managed_default_content_settings.javascript": 2})
-    driver = webdriver.Chrome(service=Service(driver_path), options=options)
+        # What the driver's "prefs" would write into the new profile.
+        os.mkdir(os.path.join(profile, "Default"))
+        with open(os.path.join(profile, "Default", "Preferences"), "w") as prefs:
+            json.dump({"profile": {"managed_default_content_settings": {"javascript": 2}}},
+                      prefs)
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update",
+             "--disable-sync", "--window-size=1366,768",
+             # A small /dev/shm in a container must not end the browser.
+             "--disable-dev-shm-usage",
+             # No name resolves: nothing can leave the machine.
+             "--host-resolver-rules=MAP * ~NOTFOUND",
+             "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
+             "--user-data-dir=" + profile]
+    if os.geteuid() == 0:
+        flags.append("--no-sandbox")
+    logs = open(os.path.join(scratch, "browser.log"), "ab")
+    browser = subprocess.Popen([chromium] + flags + ["about:blank"], stdin=subprocess.DEVNULL,
+                               stdout=logs, stderr=logs)
+    # Chromium writes the port it took into its profile.
+    active_port = os.path.join(profile, "DevToolsActivePort")
+    wait_until(lambda: os.path.exists(active_port) and os.path.getsize(active_port) > 0,
+               browser, "Chromium")
+    with open(active_port) as written:
+        browser_port = int(written.readline())
+    driver_port = free_port()
+    driver_process = subprocess.Popen(
+        [driver_path, "--port=%d" % driver_port, "--allowed-ips=127.0.0.1"],
+        stdin=subprocess.DEVNULL, stdout=logs, stderr=logs)
+    wait_until(lambda: listening(driver_port), driver_process, "ChromeDriver")
+    options = webdriver.ChromeOptions()
+    options.add_experimental_option("debuggerAddress", "127.0.0.1:%d" % browser_port)
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    driver = AttachedChromium("http://127.0.0.1:%d" % driver_port, options,
+                              [driver_process, browser])
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
         "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})

@@ -6,6 +6,7 @@
 #include "HULLCARD/frmHullcard.h"
 #include "formkit/failure.h"
 #include "formkit/look.h"
+#include "hullfinder/compare_window.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/hullfinder_window.h"
@@ -25,8 +26,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -56,6 +59,9 @@ private slots:
     void countFollowsTheFilters();
     void filterKeepsTheChosenRowsOnShow();
     void cardFollowsTheCurrentRow();
+    void thumbnailsAtTheScreensPixelRatio();
+    void compareWindowOverTheMainWindow();
+    void cardBesideTheTableAcrossASplitter();
     void pictureThatCannotBeShownIsNamedUnderTheCard_data();
     void pictureThatCannotBeShownIsNamedUnderTheCard();
     void cardIsPaintedAsHullcardPaintsIt_data();
@@ -145,6 +151,72 @@ void WindowTest::cardFollowsTheCurrentRow() {
     window->table()->sortByColumn(0, Qt::DescendingOrder);
     window->table()->setCurrentIndex(window->table()->model()->index(0, 0));
     QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 105"));
+}
+
+// 20 logical pixels high, with as many of the picture's own pixels as the
+// screen shows there: 20 at scale 1, 30 at 1.5, 40 at 2 (CTest runs each),
+// from hull 1's picture 48 pixels high.
+void WindowTest::thumbnailsAtTheScreensPixelRatio() {
+    fixture::GameFolder game;
+    game.writeStandardGame("bmp");
+    fixture::BmpPicture tall;
+    tall.width = 60;
+    tall.height = 48;
+    tall.pixels.assign(60 * 3 * 48, std::byte{0x80});
+    game.write("bmp/KAV201.BMP", fixture::BmpFileBytes(tall));
+    const auto window = OpenWindow(game.folder());
+    const QModelIndex name =
+        window->table()->model()->index(0, hullfinder::SectionOf(hullfinder::ColumnId::Name));
+    const QPixmap thumbnail = name.data(Qt::DecorationRole).value<QPixmap>();
+    QVERIFY(!thumbnail.isNull());
+    const qreal ratio = window->devicePixelRatioF();
+    QCOMPARE(thumbnail.deviceIndependentSize().height(), 20.0);
+    QCOMPARE(thumbnail.height(), qRound(20 * ratio));
+}
+
+// A transient of the main window (window managers keep it over that one),
+// placed over its middle.
+void WindowTest::compareWindowOverTheMainWindow() {
+    const auto window = OpenWindow(game_.folder());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->move(40, 30);
+    QItemSelectionModel* selection = window->table()->selectionModel();
+    const QAbstractItemModel* shown = window->table()->model();
+    selection->select(QItemSelection(shown->index(0, 0), shown->index(1, 0)),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    window->compareSelected();
+    hullfinder::CompareWindow* compare = window->compareWindow();
+    QVERIFY(compare != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(compare));
+    QVERIFY(compare->windowHandle() != nullptr);
+    QCOMPARE(compare->windowHandle()->transientParent(), window->windowHandle());
+    // Of a type X11 writes the transient's hint for (a plain window gets none).
+    QCOMPARE(compare->windowType(), Qt::Dialog);
+    const QPoint middle = compare->frameGeometry().center();
+    QVERIFY2(
+        window->frameGeometry().contains(middle),
+        qPrintable(
+            QStringLiteral("compare window's middle at %1,%2").arg(middle.x()).arg(middle.y())));
+}
+
+// The card and the table share the width across a splitter; F9 hides the
+// card, giving its width to the table, and shows it again.
+void WindowTest::cardBesideTheTableAcrossASplitter() {
+    const auto window = OpenActiveWindow(game_.folder());
+    QVERIFY(window != nullptr);
+    QSplitter* body = window->body();
+    QCOMPARE(body->count(), 2);
+    QVERIFY(body->widget(0)->isAncestorOf(window->table()));
+    QCOMPARE(body->widget(1), window->cardPane());
+    QVERIFY(window->cardPane()->isAncestorOf(window->cardArea()));
+    const int tableWidth = window->table()->width();
+
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    QVERIFY(window->cardPane()->isHidden());
+    QTRY_VERIFY(window->table()->width() >= tableWidth + window->cardArea()->width());
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    QVERIFY(window->cardPane()->isVisible());
+    QTRY_COMPARE(window->table()->width(), tableWidth);
 }
 
 void WindowTest::pictureThatCannotBeShownIsNamedUnderTheCard_data() {
