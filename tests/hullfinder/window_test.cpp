@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,6 +57,7 @@ private slots:
     void initTestCase();
     void titleAndSize();
     void countFollowsTheFilters();
+    void filterKeepsTheChosenRowsOnShow();
     void cardFollowsTheCurrentRow();
     void thumbnailsAtTheScreensPixelRatio();
     void compareWindowOverTheMainWindow();
@@ -105,6 +107,34 @@ void WindowTest::countFollowsTheFilters() {
     QCOMPARE(window->count()->text(), QStringLiteral("0 of 105 hulls"));
     QVERIFY(window->card().imgShip->isHidden());
     QCOMPARE(window->card().lblHull->text(), QString());
+}
+
+void WindowTest::filterKeepsTheChosenRowsOnShow() {
+    const auto window = OpenWindow(game_.folder());
+    QItemSelectionModel* selection = window->table()->selectionModel();
+    for (const int hull : {2, 12, 21, 15}) {
+        const QModelIndex row = window->table()->model()->index(ShownRowOf(*window, hull), 0);
+        selection->setCurrentIndex(
+            row, (hull == 2 ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) |
+                     QItemSelectionModel::Rows);
+    }
+    QCOMPARE(window->selectedHulls(), (std::vector<int>{2, 12, 15, 21}));
+    QCOMPARE(window->currentHull(), 15);
+    // HULL 1, 10-19 and 100-105 stay: so do 12 and 15, chosen, and the card
+    // of 15, current; 2 and 21 leave the choice as they leave the table.
+    QTest::keyClicks(window->search(), QStringLiteral("\"hull 1\""));
+    QCOMPARE(window->count()->text(), QStringLiteral("17 of 105 hulls"));
+    QCOMPARE(window->selectedHulls(), (std::vector<int>{12, 15}));
+    QCOMPARE(window->currentHull(), 15);
+    QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 15"));
+    window->search()->clear();
+    QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
+    QCOMPARE(window->selectedHulls(), (std::vector<int>{12, 15}));
+    QCOMPARE(window->currentHull(), 15);
+    // Hiding the current hull makes the first row on show current.
+    QTest::keyClicks(window->search(), QStringLiteral("\"hull 2\""));
+    QCOMPARE(window->currentHull(), 2);
+    QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 2"));
 }
 
 void WindowTest::cardFollowsTheCurrentRow() {
