@@ -273,10 +273,10 @@ int main(int argc, char** argv) {
                 "x stock", "p90 ms");
     for (const char* action : {"keystroke", "condition", "sort", "selection"}) {
         for (const char* name : {"ours", "stock"}) {
-            const Figures figures = FiguresOf(times[std::string(name) + " " + action]);
             if (times[std::string(name) + " " + action].empty()) {
                 continue;
             }
+            const Figures figures = FiguresOf(times[std::string(name) + " " + action]);
             const Figures base =
                 FiguresOf(times[(names.size() > 1 ? std::string("stock") : std::string(name)) +
                                 " " + action]);

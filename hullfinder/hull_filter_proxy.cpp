@@ -37,7 +37,10 @@ void HullFilterProxy::setFilter(const HullFilter& filter) {
     }
     filter_ = filter;
     query_ = ReadSearch(filter.search);
-    invalidateRowsFilter();
+    // One change of layout rather than the rows taken out and put back range
+    // by range: the table's row heading walks all its rows for each range, and
+    // a letter typed at 10,000 rows made some 400 ranges.
+    invalidate();
 }
 
 void HullFilterProxy::setSecondKey(SortKey second) {
@@ -76,11 +79,13 @@ bool HullFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourc
 }
 
 bool HullFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    int placed = Placed(left.data(sortRole()), right.data(sortRole()), sortOrder());
+    // The model keeps each column's sort values: nothing is folded here.
+    int placed = Placed(hulls_->sortValueAt(left.row(), left.column()),
+                        hulls_->sortValueAt(right.row(), right.column()), sortOrder());
     const SortKey second = secondKey();
     if (placed == 0 && second.isSet()) {
-        placed = Placed(left.siblingAtColumn(second.section).data(sortRole()),
-                        right.siblingAtColumn(second.section).data(sortRole()), second.order);
+        placed = Placed(hulls_->sortValueAt(left.row(), second.section),
+                        hulls_->sortValueAt(right.row(), second.section), second.order);
     }
     // Rows sorted in descending order stand as lessThan's reverse: the
     // answer is turned so that they stand as `placed` says.

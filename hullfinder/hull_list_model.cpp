@@ -19,6 +19,7 @@ void HullListModel::setCards(std::vector<shipcard::CardContent> cards) {
     for (const shipcard::CardContent& card : cards_) {
         searchTexts_.push_back(SearchTextsOf(card));
     }
+    sortValues_.assign(TableColumns().size(), {});
     thumbnails_.clear();
     endResetModel();
 }
@@ -36,6 +37,17 @@ int HullListModel::rowOfHull(int hull) const {
         std::find_if(cards_.begin(), cards_.end(),
                      [hull](const shipcard::CardContent& card) { return card.hull == hull; });
     return found == cards_.end() ? -1 : static_cast<int>(found - cards_.begin());
+}
+
+const QVariant& HullListModel::sortValueAt(int row, int column) const {
+    std::vector<QVariant>& values = sortValues_.at(static_cast<std::size_t>(column));
+    if (values.empty()) {
+        values.reserve(cards_.size());
+        for (const shipcard::CardContent& card : cards_) {
+            values.push_back(SortValue(card, ColumnAt(column)));
+        }
+    }
+    return values.at(static_cast<std::size_t>(row));
 }
 
 int HullListModel::rowCount(const QModelIndex& parent) const {
@@ -70,7 +82,7 @@ QVariant HullListModel::data(const QModelIndex& index, int role) const {
         }
         return formkit::PlainToolTip(CellText(card, column));
     case kSortRole:
-        return SortValue(card, column);
+        return sortValueAt(index.row(), index.column());
     case kHullRole:
         return static_cast<int>(card.hull);
     case Qt::DecorationRole:

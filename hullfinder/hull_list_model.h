@@ -38,6 +38,8 @@ public:
     const SearchTexts& searchTextsAt(int row) const;
     // The row of a hull number, or -1.
     int rowOfHull(int hull) const;
+    // What the cell sorts by (SortValue), as data(kSortRole) gives it.
+    const QVariant& sortValueAt(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -51,6 +53,10 @@ private:
     PictureLoader loadPicture_;
     std::vector<shipcard::CardContent> cards_;
     std::vector<SearchTexts> searchTexts_; // one per card
+    // Each column's sort values, one per card, made the first time the column
+    // is sorted by: a comparison then folds no text. Sorting 10,000 rows by
+    // name folded some 280,000 names, one per side of each comparison.
+    mutable std::vector<std::vector<QVariant>> sortValues_;
     mutable std::map<std::int16_t, QPixmap> thumbnails_;
 };
 

@@ -54,6 +54,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
@@ -271,11 +272,24 @@ void HullfinderWindow::buildControls() {
     cardColumn->addStretch(1);
 
     auto* tableColumn = new QVBoxLayout;
+    tableColumn->setContentsMargins(0, 0, 0, 0);
     tableColumn->addLayout(empty);
     tableColumn->addWidget(table_, 1);
-    auto* body = new QHBoxLayout;
-    body->addLayout(tableColumn, 1);
-    body->addLayout(cardColumn);
+    auto* tablePane = new QWidget(this);
+    tablePane->setLayout(tableColumn);
+    cardPane_ = new QWidget(this);
+    cardPane_->setObjectName(QStringLiteral("cardPane"));
+    cardColumn->setContentsMargins(0, 0, 0, 0);
+    cardPane_->setLayout(cardColumn);
+    // The table and the card share the width as the player drags the
+    // handle between them; F9 hides the card for a narrow screen's sake.
+    body_ = new QSplitter(Qt::Horizontal, this);
+    body_->setObjectName(QStringLiteral("body"));
+    body_->setChildrenCollapsible(false);
+    body_->addWidget(tablePane);
+    body_->addWidget(cardPane_);
+    body_->setStretchFactor(0, 1);
+    body_->setStretchFactor(1, 0);
 
     // A notification: screen readers speak it, whole, as it comes up.
     failureBar_ = new formkit::ReadableLabel(QStringLiteral("Reload failed"),
@@ -292,13 +306,12 @@ void HullfinderWindow::buildControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    body->setSpacing(6);
     layout->addWidget(failureBar_);
     layout->addLayout(filters);
     layout->addWidget(searchProblem_);
     layout->addWidget(sortChoice_);
     layout->addWidget(notice_);
-    layout->addLayout(body, 1);
+    layout->addWidget(body_, 1);
 
     // The table last, as the player's way back from the search field is
     // Shift+Tab.
@@ -536,6 +549,8 @@ void HullfinderWindow::addShortcuts() {
     add(copyKeys, table_, Qt::WidgetShortcut, [this] { copyCard(); });
     add({copyRowsKey}, this, Qt::WindowShortcut, [this] { copyRowsOnShow(); });
     add({QKeySequence(Qt::Key_F5)}, this, Qt::WindowShortcut, [this] { reload(); });
+    add({QKeySequence(Qt::Key_F9)}, this, Qt::WindowShortcut,
+        [this] { cardPane_->setVisible(!cardPane_->isVisible()); });
     add({QKeySequence(Qt::CTRL | Qt::Key_S)}, this, Qt::WindowShortcut,
         [this] { saveRowsOnShow(); });
     add({QKeySequence(QLatin1String(kClearFiltersKey))}, this, Qt::WindowShortcut,

@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 class QTableView;
 class QTimer;
 
@@ -69,6 +70,10 @@ public:
     // The card painted beside the table.
     const shipcard::CardElements& card() const { return cardArea_->elements(); }
     QWidget* cardArea() const { return cardArea_; }
+    // The card and what stands beneath it, beside the table across the
+    // splitter `body`; F9 hides and shows it.
+    QWidget* cardPane() const { return cardPane_; }
+    QSplitter* body() const { return body_; }
     // What tells the window of changes to the game's files.
     GameFolderWatcher* watcher() const { return watcher_; }
 
@@ -204,6 +209,8 @@ private:
     QLabel* chosenCount_ = nullptr;
     QPushButton* compare_ = nullptr;
     QTableView* table_ = nullptr;
+    QWidget* cardPane_ = nullptr;
+    QSplitter* body_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
     KeysOverview* keysOverview_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;

@@ -25,6 +25,7 @@ QString KeysTable(const QString& caption, const std::vector<KeyHelp>& keys) {
 std::vector<KeyHelp> WindowKeys() {
     return {
         {QStringLiteral("F1"), QStringLiteral("this overview; Esc closes it")},
+        {QStringLiteral("F9"), QStringLiteral("hide or show the card")},
         {QStringLiteral("Ctrl+F"), QStringLiteral("to the search field, its text selected")},
         {QStringLiteral("Esc"), QStringLiteral("in the search field: empty it")},
         {QStringLiteral("Ctrl+Shift+Backspace"), QStringLiteral("clear every filter")},

@@ -82,6 +82,7 @@ private slots:
     void firstOrderIsByHullNumber();
     void numbersSortAsNumbers();
     void withoutANumberLastEitherWay();
+    void namesSortAgainForOtherCards();
     void filtersKeepTheRightRows_data();
     void filtersKeepTheRightRows();
     void techLevelsOfTheFile();
@@ -259,6 +260,30 @@ void ModelTest::numbersSortAsNumbers() {
     // Cost is 8000 + n: "8100" after "8099", not between "810" and "811".
     shown.sort(hullfinder::SectionOf(ColumnId::Cost), Qt::AscendingOrder);
     QCOMPARE(HullsOnShow(shown), Range(1, 105));
+}
+
+void ModelTest::namesSortAgainForOtherCards() {
+    HullListModel model({});
+    model.setCards(cards_);
+    hullfinder::HullFilterProxy shown(&model);
+    shown.sort(hullfinder::SectionOf(ColumnId::Name), Qt::AscendingOrder);
+    // "guardian class destroyer" (hull 88) < "hull 1" < "hull 10", and
+    // "vélkar" (hull 5) before "velkar ii" (hull 60) once accents and letter
+    // case are folded.
+    QCOMPARE(HullsOnShow(shown).mid(0, 3), (QList<int>{88, 1, 10}));
+    QCOMPARE(HullsOnShow(shown).mid(103), (QList<int>{5, 60}));
+    // New cards (a reload) sort by their own names, in the same order and
+    // without being asked again.
+    std::vector<shipcard::CardContent> renamed = cards_;
+    renamed[2].name = QStringLiteral("\u00c0BC");
+    renamed[0].name = QStringLiteral("zz top");
+    model.setCards(renamed);
+    const QList<int> again = HullsOnShow(shown);
+    QCOMPARE(again.mid(0, 3), (QList<int>{3, 88, 10}));
+    QCOMPARE(again.mid(102), (QList<int>{5, 60, 1}));
+    shown.sort(hullfinder::SectionOf(ColumnId::Name), Qt::DescendingOrder);
+    QCOMPARE(HullsOnShow(shown).mid(0, 3), (QList<int>{1, 60, 5}));
+    QCOMPARE(HullsOnShow(shown).last(), 3);
 }
 
 void ModelTest::withoutANumberLastEitherWay() {

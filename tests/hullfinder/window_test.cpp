@@ -19,12 +19,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 #include <QWindow>
@@ -55,9 +57,11 @@ private slots:
     void initTestCase();
     void titleAndSize();
     void countFollowsTheFilters();
+    void filterKeepsTheChosenRowsOnShow();
     void cardFollowsTheCurrentRow();
     void thumbnailsAtTheScreensPixelRatio();
     void compareWindowOverTheMainWindow();
+    void cardBesideTheTableAcrossASplitter();
     void pictureThatCannotBeShownIsNamedUnderTheCard_data();
     void pictureThatCannotBeShownIsNamedUnderTheCard();
     void cardIsPaintedAsHullcardPaintsIt_data();
@@ -103,6 +107,34 @@ void WindowTest::countFollowsTheFilters() {
     QCOMPARE(window->count()->text(), QStringLiteral("0 of 105 hulls"));
     QVERIFY(window->card().imgShip->isHidden());
     QCOMPARE(window->card().lblHull->text(), QString());
+}
+
+void WindowTest::filterKeepsTheChosenRowsOnShow() {
+    const auto window = OpenWindow(game_.folder());
+    QItemSelectionModel* selection = window->table()->selectionModel();
+    for (const int hull : {2, 12, 21, 15}) {
+        const QModelIndex row = window->table()->model()->index(ShownRowOf(*window, hull), 0);
+        selection->setCurrentIndex(
+            row, (hull == 2 ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) |
+                     QItemSelectionModel::Rows);
+    }
+    QCOMPARE(window->selectedHulls(), (std::vector<int>{2, 12, 15, 21}));
+    QCOMPARE(window->currentHull(), 15);
+    // HULL 1, 10-19 and 100-105 stay: so do 12 and 15, chosen, and the card
+    // of 15, current; 2 and 21 leave the choice as they leave the table.
+    QTest::keyClicks(window->search(), QStringLiteral("\"hull 1\""));
+    QCOMPARE(window->count()->text(), QStringLiteral("17 of 105 hulls"));
+    QCOMPARE(window->selectedHulls(), (std::vector<int>{12, 15}));
+    QCOMPARE(window->currentHull(), 15);
+    QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 15"));
+    window->search()->clear();
+    QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
+    QCOMPARE(window->selectedHulls(), (std::vector<int>{12, 15}));
+    QCOMPARE(window->currentHull(), 15);
+    // Hiding the current hull makes the first row on show current.
+    QTest::keyClicks(window->search(), QStringLiteral("\"hull 2\""));
+    QCOMPARE(window->currentHull(), 2);
+    QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 2"));
 }
 
 void WindowTest::cardFollowsTheCurrentRow() {
@@ -165,6 +197,26 @@ void WindowTest::compareWindowOverTheMainWindow() {
         window->frameGeometry().contains(middle),
         qPrintable(
             QStringLiteral("compare window's middle at %1,%2").arg(middle.x()).arg(middle.y())));
+}
+
+// The card and the table share the width across a splitter; F9 hides the
+// card, giving its width to the table, and shows it again.
+void WindowTest::cardBesideTheTableAcrossASplitter() {
+    const auto window = OpenActiveWindow(game_.folder());
+    QVERIFY(window != nullptr);
+    QSplitter* body = window->body();
+    QCOMPARE(body->count(), 2);
+    QVERIFY(body->widget(0)->isAncestorOf(window->table()));
+    QCOMPARE(body->widget(1), window->cardPane());
+    QVERIFY(window->cardPane()->isAncestorOf(window->cardArea()));
+    const int tableWidth = window->table()->width();
+
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    QVERIFY(window->cardPane()->isHidden());
+    QTRY_VERIFY(window->table()->width() >= tableWidth + window->cardArea()->width());
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    QVERIFY(window->cardPane()->isVisible());
+    QTRY_COMPARE(window->table()->width(), tableWidth);
 }
 
 void WindowTest::pictureThatCannotBeShownIsNamedUnderTheCard_data() {
