@@ -8,7 +8,7 @@
 #include "gamedata/paths.h"
 #include "hullfinder/catalogue_export.h"
 #include "hullfinder/catalogue_page.h"
-#include "hullfinder/hullfinder_start.h"
+#include "hullfinder/start_decision.h"
 
 #include <QApplication>
 #include <QDate>

@@ -3,7 +3,7 @@
 #include "formkit/failure.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/paths.h"
-#include "hullfinder/hull_list_model.h"
+#include "hullfinder/picture_shelf.h"
 #include "shipcard/card_picture.h"
 #include "shipcard/game_picture.h"
 #include "shipcard/png_writer.h"
@@ -52,10 +52,9 @@ Thumbnail ThumbnailOf(const QPixmap& picture) {
         return {};
     }
     const QImage full = picture.toImage();
-    const QImage small =
-        full.height() <= HullListModel::kThumbnailHeight
-            ? full
-            : full.scaledToHeight(HullListModel::kThumbnailHeight, Qt::SmoothTransformation);
+    const QImage small = full.height() <= kSmallPictureHeight
+                             ? full
+                             : full.scaledToHeight(kSmallPictureHeight, Qt::SmoothTransformation);
     return {shipcard::PngBytes(small), small.size()};
 }
 

@@ -4,7 +4,7 @@
 // painted as Hullcard paints it, and the small picture beside its name.
 
 #include "hullfinder/catalogue_page.h"
-#include "hullfinder/save_formats.h"
+#include "hullfinder/rows_to_save.h"
 #include "shipcard/hull_cards.h"
 
 #include <string>

@@ -86,7 +86,8 @@ bool GameFolderWatcher::addWatch(const std::string& path, unsigned mask) {
     return true;
 }
 
-void GameFolderWatcher::watch(const std::string& dataDir, const std::string& pictureDir) {
+void GameFolderWatcher::watch(const std::string& dataDir, const std::string& pictureDir,
+                              Pictures pictures) {
     if (inotify_ < 0) {
         return;
     }
@@ -97,9 +98,11 @@ void GameFolderWatcher::watch(const std::string& dataDir, const std::string& pic
             awaited_.push_back(name);
         }
     }
-    const std::string pictures = gamedata::ResolveNameCase(WithoutTrailingSeparator(pictureDir));
-    if (!addWatch(pictures, kFolderChanges)) {
-        awaited_.push_back(LastPart(pictures));
+    if (pictures == Pictures::Watched) {
+        const std::string folder = gamedata::ResolveNameCase(WithoutTrailingSeparator(pictureDir));
+        if (!addWatch(folder, kFolderChanges)) {
+            awaited_.push_back(LastPart(folder));
+        }
     }
     if (!awaited_.empty()) {
         const std::string folder = WithoutTrailingSeparator(dataDir);

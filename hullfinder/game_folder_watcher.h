@@ -33,9 +33,16 @@ public:
     explicit GameFolderWatcher(QObject* parent = nullptr);
     ~GameFolderWatcher() override;
 
-    // Watches the data files of `dataDir` and the picture folder
-    // `pictureDir`, in place of whatever was watched before.
-    void watch(const std::string& dataDir, const std::string& pictureDir);
+    // Whether watch() sets the picture folder's watch too. With many
+    // thousands of other files in the picture folder that one watch takes the
+    // kernel some 14 ms; a window may set it once it is on screen, and then
+    // read the game again, so that no change in between is missed.
+    enum class Pictures { Watched, NotYet };
+
+    // Watches the data files of `dataDir` and, unless told not yet, the
+    // picture folder `pictureDir`, in place of whatever was watched before.
+    void watch(const std::string& dataDir, const std::string& pictureDir,
+               Pictures pictures = Pictures::Watched);
 
     // The paths watched now, as they are on disk, and the names awaited in
     // the game folder; for the tests.

@@ -1,6 +1,6 @@
 #include "hullfinder/hull_columns.h"
 
-#include "hullfinder/hull_filter.h"
+#include "hullfinder/search_folding.h"
 
 #include <algorithm>
 

@@ -4,20 +4,6 @@
 
 namespace hullfinder {
 
-QString SearchFolded(const QString& text) {
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        const QChar::Category category = c.category();
-        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
-            category != QChar::Mark_Enclosing) {
-            folded.append(c);
-        }
-    }
-    return folded.toCaseFolded();
-}
-
 SearchTexts SearchTextsOf(const shipcard::CardContent& card) {
     return {SearchFolded(card.name), SearchFolded(card.note)};
 }

@@ -3,6 +3,7 @@
 // Which hulls the table keeps on show: the filters above it, as a value, and
 // the rule each of them applies to a hull's card.
 
+#include "hullfinder/search_folding.h"
 #include "hullfinder/search_query.h"
 #include "shipcard/card_content.h"
 
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace hullfinder {
-
-// Text as a search compares it: letter case folded and accents dropped
-// (every combining mark of the text's canonical decomposition), so that
-// "velkar" and "VéLKAR" are the same.
-QString SearchFolded(const QString& text);
 
 struct HullFilter {
     QString search;         // kept: what ReadSearch reads in it holds; empty keeps all

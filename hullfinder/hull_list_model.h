@@ -26,7 +26,7 @@ public:
     static constexpr int kHullRole = Qt::UserRole + 1; // the hull number
 
     // The height of the pictures beside the names, in pixels.
-    static constexpr int kThumbnailHeight = 20;
+    static constexpr int kThumbnailHeight = kSmallPictureHeight;
 
     explicit HullListModel(PictureLoader loadPicture, QObject* parent = nullptr);
 

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,17 +19,6 @@ int StartHullfinder(int argc, char** argv);
 // the program folder `programFolderOf` gives when none is named.
 formkit::ProgramStart HullfinderStart(std::vector<std::string> arguments,
                                       std::function<std::string()> programFolderOf);
-
-// What the command line asks for: the game folder to open, or nothing when
-// the program ends at once (after --help or --version, written to standard
-// output). A wrong option or a folder that cannot be used is thrown.
-struct StartDecision {
-    std::optional<std::string> gameFolder;
-    bool folderGiven = false;
-    std::string output; // --help and --version
-};
-StartDecision DecideStart(const std::vector<std::string>& arguments,
-                          const std::string& programFolder);
 
 // Creates the window, loads it and shows it without blocking. When loading
 // fails the failure has been reported and the window is not shown.

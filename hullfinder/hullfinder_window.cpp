@@ -113,6 +113,26 @@ void HullfinderWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void HullfinderWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!firstFramePainted_) {
+        firstFramePainted_ = true;
+        // Two turns of the event loop behind the first frame: behind its
+        // children's paint and the flush to the screen, and then behind the
+        // events handled with it, which may have posted more of their own.
+        // A reload since load() has watched them all.
+        QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                formkit::RunKeepingOn([this] {
+                    if (picturesAwaitWatch_) {
+                        reload();
+                    }
+                });
+            });
+        });
+    }
+}
+
 // For the table and the comparison: a picture that cannot be read is left
 // out there, and named under the card when its hull is shown.
 QPixmap HullfinderWindow::pictureOf(std::int16_t picture, int height) {
@@ -354,8 +374,12 @@ void HullfinderWindow::buildControls() {
 void HullfinderWindow::load() {
     dataDir_ = gamedata::DataDirOf(gameFolder_);
     bitmapDir_ = gamedata::BitmapDirOf(dataDir_, gamedata::kPictureFolderName);
-    // Watched before they are read: a change while they are read is not missed.
-    watcher_->watch(dataDir_, bitmapDir_);
+    // Watched before they are read: a change while they are read is not
+    // missed. The pictures are watched after the first frame, and read again.
+    picturesAwaitWatch_ = !firstFramePainted_;
+    watcher_->watch(dataDir_, bitmapDir_,
+                    picturesAwaitWatch_ ? GameFolderWatcher::Pictures::NotYet
+                                        : GameFolderWatcher::Pictures::Watched);
     showHullCards(shipcard::ReadHullCards(dataDir_), true);
 }
 
@@ -425,6 +449,7 @@ void HullfinderWindow::reload() {
     // The files as they are now are watched before they are read, so a file
     // replaced since the last read is followed from here on.
     watcher_->watch(dataDir_, bitmapDir_);
+    picturesAwaitWatch_ = false;
     try {
         showHullCards(shipcard::ReadHullCards(dataDir_), false);
         failureBar_->hide();

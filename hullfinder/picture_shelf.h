@@ -17,6 +17,10 @@ namespace hullfinder {
 // then).
 using PictureLoader = std::function<QPixmap(std::int16_t picture)>;
 
+// The height of the small pictures beside the hulls' names, in logical
+// pixels: in the table and on the web page.
+inline constexpr int kSmallPictureHeight = 20;
+
 // The game's pictures as the table and the comparison show them, small.
 // Where each picture lies is looked up once for each reading of the game
 // (`lookUp`), so that on a folder of mixed-case names one listing of the

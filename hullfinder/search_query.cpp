@@ -1,6 +1,6 @@
 #include "hullfinder/search_query.h"
 
-#include "hullfinder/hull_filter.h"
+#include "hullfinder/search_folding.h"
 
 #include <QRegularExpression>
 

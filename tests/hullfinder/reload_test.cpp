@@ -125,6 +125,8 @@ private slots:
     void removedFileWrittenAgainShowsByItself();
     void followsThePictureFolder_data();
     void followsThePictureFolder();
+    void pictureChangedBeforeItsWatchShows_data();
+    void pictureChangedBeforeItsWatchShows();
     void techLevelFollowsTheHighest_data();
     void techLevelFollowsTheHighest();
     void reloadDecodesOnlyChangedPictures();
@@ -298,6 +300,44 @@ void ReloadTest::followsThePictureFolder() {
         WriteGameFile(game, picture, fixture::BmpBytes(33, 17, 200, 10, 10),
                       way == QLatin1String("renamed over"));
         QTRY_COMPARE_WITH_TIMEOUT(PictureOnCard(*window), QSize(33, 17), kGuardMs);
+    }
+    game.write(picture, fixture::BmpBytes(41, 19, 10, 200, 10));
+    QTRY_COMPARE_WITH_TIMEOUT(PictureOnCard(*window), QSize(41, 19), kGuardMs);
+    QVERIFY(window->pictureFailure()->isHidden());
+}
+
+void ReloadTest::pictureChangedBeforeItsWatchShows_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("written in place") << QStringLiteral("in place");
+    QTest::newRow("removed") << QStringLiteral("removed");
+}
+
+void ReloadTest::pictureChangedBeforeItsWatchShows() {
+    // The picture folder is watched only once the first frame is painted: a
+    // picture changed after the first read and before that is shown all the
+    // same, at once, and a change after it by itself.
+    QFETCH(QString, way);
+    fixture::GameFolder game;
+    game.writeStandardGame("bmp");
+    auto window = std::make_unique<hullfinder::HullfinderWindow>(game.folder());
+    window->load();
+    QVERIFY(window->picturesAwaitWatch());
+    QCOMPARE(ThumbnailOf(*window, 1).size(),
+             QSize(fixture::PictureWidth(201), fixture::PictureHeight(201)));
+    const std::string picture = fixture::PicturePathIn("bmp", 201);
+    if (way == QLatin1String("removed")) {
+        game.remove(picture);
+    } else {
+        game.write(picture, fixture::BmpBytes(33, 17, 200, 10, 10));
+    }
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->picturesAwaitWatch(), kGuardMs);
+    if (way == QLatin1String("removed")) {
+        QVERIFY(window->pictureFailure()->isVisible());
+        QVERIFY(ThumbnailOf(*window, 1).isNull());
+    } else {
+        QCOMPARE(PictureOnCard(*window), QSize(33, 17));
+        QCOMPARE(ThumbnailOf(*window, 1).size(), QSize(33, 17));
     }
     game.write(picture, fixture::BmpBytes(41, 19, 10, 200, 10));
     QTRY_COMPARE_WITH_TIMEOUT(PictureOnCard(*window), QSize(41, 19), kGuardMs);

@@ -3,7 +3,7 @@
 // without one, --help and --version, and the mistakes that end the start.
 
 #include "gamedata/game_data_error.h"
-#include "hullfinder/hullfinder_start.h"
+#include "hullfinder/start_decision.h"
 
 #include "game_folder.h"
 
