@@ -21,9 +21,8 @@ struct ColumnMeasures {
     std::function<int(const QString&)> cellText; // a cell's text, in the table's font
     std::function<int(const QString&)> heading;  // a heading, the header's margins included
     int padding = 0;                             // beside every cell's text
-    int picture = 0;       // the small picture beside each name, its gap included
-    int sortMark = 0;      // the sort mark beside a heading, as the sorted column's
-    int averageLetter = 0; // an average character of a cell, in the table's font
+    int picture = 0;  // the small picture beside each name, its gap included
+    int sortMark = 0; // the sort mark beside a heading, as the sorted column's
 };
 
 // The long texts' columns (name, special note, builders): those that give
@@ -43,8 +42,9 @@ inline constexpr qsizetype kWholeNameLength = 20;
 
 // The width of the Name column that shows every name of up to
 // kWholeNameLength characters whole (blanks trimmed), beside its picture;
-// never more than kWholeNameLength average characters, so that a few wide
-// letters do not take the room of a column.
+// but never more than kWholeNameLength average characters, the average
+// taken over every name's characters, so that one name of wide letters does
+// not take the room of a column.
 int WholeNamesWidth(const std::vector<shipcard::CardContent>& cards,
                     const ColumnMeasures& measures);
 

@@ -873,7 +873,6 @@ void HullfinderWindow::fitColumns(int available) {
         2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
     measures.picture = table_->iconSize().width() + 4;
     measures.sortMark = SortMarkWidth(*header);
-    measures.averageLetter = cells.averageCharWidth();
     ColumnChoice choice;
     for (const ColumnId column : TableColumns()) {
         if (table_->isColumnHidden(SectionOf(column))) {

@@ -24,7 +24,6 @@ hullfinder::ColumnMeasures Measures() {
     measures.padding = 6;
     measures.picture = 44;
     measures.sortMark = 12;
-    measures.averageLetter = 10;
     return measures;
 }
 
@@ -137,30 +136,32 @@ void ColumnWidthsTest::longTextsShare() {
 void ColumnWidthsTest::wholeNamesWidth_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<int>("averageLetter");
     QTest::addColumn<int>("width");
     // Names of up to 20 characters count, blanks trimmed; a longer one may
     // be cut.
     QTest::newRow("twenty count, twenty-one do not")
         << QStringLiteral("TWENTY LETTERS EXACT          ")
-        << QStringLiteral("TWENTY-ONE LETTERS ON") << 10 << 200 + 44 + 6;
+        << QStringLiteral("TWENTY-ONE LETTERS ON") << 200 + 44 + 6;
     QTest::newRow("short names: their own width")
-        << QStringLiteral("SCOUT") << QStringLiteral("TWENTY-ONE LETTERS ON") << 10 << 50 + 44 + 6;
-    // Wide letters: no more than 20 average characters.
+        << QStringLiteral("SCOUT") << QStringLiteral("TWENTY-ONE LETTERS ON") << 50 + 44 + 6;
+    // An M is twice as wide as the other letters: twenty of them (400) and
+    // ten A (100) make 30 letters of 500 / 30 each on average, and Name no
+    // wider than 20 of those (333).
     QTest::newRow("twenty average characters at most")
-        << QStringLiteral("TWENTY LETTERS EXACT") << QStringLiteral("A") << 8 << 160 + 44 + 6;
+        << QStringLiteral("MMMMMMMMMMMMMMMMMMMM") << QStringLiteral("AAAAAAAAAA") << 333 + 44 + 6;
 }
 
 void ColumnWidthsTest::wholeNamesWidth() {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    QFETCH(int, averageLetter);
     QFETCH(int, width);
     std::vector<shipcard::CardContent> cards = Cards();
     cards[0].name = first;
     cards[1].name = second;
     hullfinder::ColumnMeasures measures = Measures();
-    measures.averageLetter = averageLetter;
+    measures.cellText = [](const QString& text) {
+        return 10 * static_cast<int>(text.size()) + 10 * static_cast<int>(text.count(u'M'));
+    };
     QCOMPARE(hullfinder::WholeNamesWidth(cards, measures), width);
 }
 

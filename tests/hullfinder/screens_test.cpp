@@ -100,8 +100,7 @@ void ScreensTest::namesWhole() {
     const QAbstractItemModel* shown = table->model();
     QVERIFY(shown->rowCount() > 0);
 
-    // Each name of up to 20 characters whole beside its picture, or 20
-    // average characters of a wide one.
+    // Each name of up to 20 characters whole beside its picture.
     const int nameSection = hullfinder::SectionOf(hullfinder::ColumnId::Name);
     const QFontMetrics cells(table->font());
     const int picture = table->iconSize().width();
@@ -110,7 +109,7 @@ void ScreensTest::namesWhole() {
         if (name.size() > 20) {
             continue;
         }
-        const int text = std::min(cells.horizontalAdvance(name), 20 * cells.averageCharWidth());
+        const int text = cells.horizontalAdvance(name);
         QVERIFY2(table->columnWidth(nameSection) >= text + picture,
                  qPrintable(QStringLiteral("\"%1\" needs %2, has %3")
                                 .arg(name)
