@@ -7,17 +7,6 @@
 #include "bare_ships_window.h"
 #include "until_shown.h"
 
-#include <QApplication>
-
-#include <cstring>
-
 int main(int argc, char** argv) {
-    const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
-    const QString folder = QString::fromLocal8Bit(argc > 1 && !empty ? argv[1] : DEMO_GAME_DIR);
-    QApplication app(argc, argv);
-    const std::unique_ptr<QWidget> window =
-        empty ? std::make_unique<QWidget>()
-              : bench::BareShipsWindow(folder + QStringLiteral("/BMP/"));
-    window->show();
-    return bench::ExecUntilShown(*window);
+    return bench::RunBareWindow(argc, argv, DEMO_GAME_DIR, bench::BareShipsWindow);
 }

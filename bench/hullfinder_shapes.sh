@@ -13,22 +13,10 @@
 set -euo pipefail
 # shellcheck source=interleaved_runs.sh
 source "$(dirname "$0")/interleaved_runs.sh"
-build=${1:-build}
-rounds=${2:-60}
-shift $(($# < 2 ? $# : 2))
-counts=("$@")
-if [ ${#counts[@]} -eq 0 ]; then
-    counts=(3000 30000 100000)
-fi
-export QT_QPA_PLATFORM=offscreen
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=shape_runs.sh
+source "$(dirname "$0")/shape_runs.sh"
+start_shape_runs "$@"
 program=$build/bench/hullfinder_shown
-
-listings() {
-    strace -f -qq -e trace=open,openat -o "$work/trace" "$program" "$1" >/dev/null 2>&1
-    grep -F "\"$1" "$work/trace" | grep -c O_DIRECTORY || true
-}
 
 peak() {
     local i
@@ -38,10 +26,7 @@ peak() {
 }
 
 for count in "${counts[@]}"; do
-    shapes=(exact "capitals-$count" "lower-$count")
-    if [ "$count" = 3000 ]; then
-        shapes+=("mixed-$count")
-    fi
+    shapes_for "$count"
     rm -rf "$work/shapes" "$work/results" "$work/extra"
     "$build/bench/write_shapes" "$work/shapes" "${shapes[@]}"
     names=()
@@ -52,7 +37,7 @@ for count in "${counts[@]}"; do
         commands+=("$program $folder")
         listed=-
         if command -v strace >/dev/null; then
-            listed=$(listings "$folder")
+            listed=$(listings "$folder" "$program" "$folder")
         fi
         echo "$listed $(peak "$folder")" >>"$work/extra"
     done

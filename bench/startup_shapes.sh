@@ -16,31 +16,12 @@
 set -euo pipefail
 # shellcheck source=interleaved_runs.sh
 source "$(dirname "$0")/interleaved_runs.sh"
-build=${1:-build}
-rounds=${2:-60}
-shift $(($# < 2 ? $# : 2))
-counts=("$@")
-if [ ${#counts[@]} -eq 0 ]; then
-    counts=(3000 30000 100000)
-fi
-export QT_QPA_PLATFORM=offscreen
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# listings FOLDER COMMAND...: how many times COMMAND opens FOLDER or a
-# folder inside it for a listing.
-listings() {
-    local folder=$1
-    shift
-    strace -f -qq -e trace=open,openat -o "$work/trace" "$@" >/dev/null 2>&1
-    grep -F "\"$folder" "$work/trace" | grep -c O_DIRECTORY || true
-}
+# shellcheck source=shape_runs.sh
+source "$(dirname "$0")/shape_runs.sh"
+start_shape_runs "$@"
 
 for count in "${counts[@]}"; do
-    shapes=(exact "capitals-$count" "lower-$count")
-    if [ "$count" = 3000 ]; then
-        shapes+=("mixed-$count")
-    fi
+    shapes_for "$count"
     rm -rf "$work/shapes" "$work/results" "$work/listed"
     "$build/bench/write_shapes" "$work/shapes" "${shapes[@]}"
     names=()

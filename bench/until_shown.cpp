@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstring>
+
 namespace bench {
 
 namespace {
@@ -39,6 +41,18 @@ int ExecUntilShown(QWidget& window) {
     }
     QTimer::singleShot(kTimeoutMs, qApp, [] { QCoreApplication::exit(kTimedOut); });
     return QApplication::exec();
+}
+
+int RunBareWindow(
+    int argc, char** argv, const char* demoGame,
+    const std::function<std::unique_ptr<QWidget>(const QString& bitmapDir)>& makeWindow) {
+    const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
+    const QString folder = QString::fromLocal8Bit(argc > 1 && !empty ? argv[1] : demoGame);
+    QApplication app(argc, argv);
+    const std::unique_ptr<QWidget> window =
+        empty ? std::make_unique<QWidget>() : makeWindow(folder + QStringLiteral("/BMP/"));
+    window->show();
+    return ExecUntilShown(*window);
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
 #include "hullfinder/catalogue_command.h"
 
 #include "command_line/folder_arguments.h"
+#include "command_line/standard_output.h"
 #include "formkit/gui_start.h"
 #include "formkit/look.h"
 #include "gamedata/failure_wording.h"
@@ -14,9 +15,7 @@
 #include <QDate>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <unistd.h>
 
 namespace hullfinder {
@@ -29,22 +28,6 @@ const std::string kNoDateOption = "--no-date";
 
 PageOutcome Failure(const std::string& message) {
     return {kFailureStatus, {}, "Hullfinder: " + message + "\n"};
-}
-
-// Writes all of `text` to a file descriptor; false when it cannot.
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
 }
 
 } // namespace
@@ -114,14 +97,8 @@ int StartPageCommand(int argc, char** argv) {
     const PageOutcome outcome =
         RunPageCommand(arguments, gamedata::ProgramFolder, ::isatty(STDOUT_FILENO) == 1,
                        QDate::currentDate().toString(Qt::ISODate));
-    if (!WriteAll(STDOUT_FILENO, outcome.output)) {
-        const int error = errno;
-        WriteAll(STDERR_FILENO, std::string("Hullfinder: cannot write to standard output: ") +
-                                    std::strerror(error) + "\n");
-        return kFailureStatus;
-    }
-    WriteAll(STDERR_FILENO, outcome.errors);
-    return outcome.status;
+    return command_line::WriteOutcome("Hullfinder", outcome.output, outcome.errors, outcome.status,
+                                      kFailureStatus);
 }
 
 } // namespace hullfinder

@@ -21,14 +21,12 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
                 longest = std::move(text);
             }
         }
-        int width = std::max(measures.heading(ShortHeading(column)), measures.cellText(longest));
+        int cells = measures.cellText(longest);
         if (column == ColumnId::Name) {
-            width += measures.picture;
+            cells += measures.picture;
         }
-        if (column == ColumnId::Hull) {
-            width += measures.sortMark;
-        }
-        widths[section] = width + measures.padding;
+        widths[section] = std::max(measures.heading(ShortHeading(column)) + measures.sortMark,
+                                   cells + measures.padding);
     }
     return widths;
 }
@@ -36,13 +34,30 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
 int WholeNamesWidth(const std::vector<shipcard::CardContent>& cards,
                     const ColumnMeasures& measures) {
     int widest = 0;
+    qint64 allNames = 0;
+    qint64 allLetters = 0;
     for (const shipcard::CardContent& card : cards) {
         const QString name = CellText(card, ColumnId::Name);
+        const int width = measures.cellText(name);
+        allNames += width;
+        allLetters += name.size();
         if (name.size() <= kWholeNameLength) {
-            widest = std::max(widest, measures.cellText(name));
+            widest = std::max(widest, width);
         }
     }
+    if (allLetters > 0) {
+        widest =
+            static_cast<int>(std::min<qint64>(widest, kWholeNameLength * allNames / allLetters));
+    }
     return widest + measures.picture + measures.padding;
+}
+
+ColumnWidths LeastWidths(const ColumnMeasures& measures) {
+    ColumnWidths widths;
+    for (const ColumnId column : TableColumns()) {
+        widths.push_back(measures.heading(ShortHeading(column)) + measures.sortMark);
+    }
+    return widths;
 }
 
 ColumnWidths FitWidths(const ColumnWidths& natural, int available, const ColumnChoice& choice) {
@@ -67,8 +82,10 @@ ColumnWidths FitWidths(const ColumnWidths& natural, int available, const ColumnC
         }
     }
     const int shared = available > 0 ? available - figures : kUnknownWidthShare;
-    const int leastName =
-        std::min({choice.leastName, nameNatural, shared - others * kNarrowestText});
+    const auto leastOf = [&choice](std::size_t section) {
+        return section < choice.least.size() ? choice.least[section] : kNarrowestText;
+    };
+    const int leastName = std::min(choice.leastName, nameNatural);
     const int nameShare = std::max(shared * 2 / (2 + others), leastName);
     const int otherShare = others > 0 ? (shared - nameShare) / others : 0;
     ColumnWidths widths = natural;
@@ -77,7 +94,11 @@ ColumnWidths FitWidths(const ColumnWidths& natural, int available, const ColumnC
         if (IsLongText(column) && shown(column)) {
             const int share = column == ColumnId::Name ? nameShare : otherShare;
             int& width = widths[section];
-            width = std::clamp(share, kNarrowestText, std::max(width, kNarrowestText));
+            int least = leastOf(section);
+            if (column == ColumnId::Name) {
+                least = std::max(least, leastName);
+            }
+            width = std::clamp(share, least, std::max(width, least));
         }
     }
     return widths;

@@ -19,10 +19,10 @@ using ColumnWidths = std::vector<int>;
 // What the table's font and style make of a column.
 struct ColumnMeasures {
     std::function<int(const QString&)> cellText; // a cell's text, in the table's font
-    std::function<int(const QString&)> heading;  // a heading, in the header's font
+    std::function<int(const QString&)> heading;  // a heading, the header's margins included
     int padding = 0;                             // beside every cell's text
     int picture = 0;  // the small picture beside each name, its gap included
-    int sortMark = 0; // the sort mark beside the first order's heading
+    int sortMark = 0; // the sort mark beside a heading, as the sorted column's
 };
 
 // The long texts' columns (name, special note, builders): those that give
@@ -30,8 +30,8 @@ struct ColumnMeasures {
 bool IsLongText(ColumnId column);
 
 // Each column as wide as its widest text and its heading, and no wider: the
-// picture beside the names included, and beside the Hull heading the mark of
-// the order the table opens in. The longest text stands for the widest:
+// picture beside the names included, and beside every heading room for the
+// sort mark, as any column may be the one sorted. The longest text stands for the widest:
 // shaping every cell's text would cost the start some milliseconds.
 ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
                            const ColumnMeasures& measures);
@@ -41,26 +41,37 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
 inline constexpr qsizetype kWholeNameLength = 20;
 
 // The width of the Name column that shows every name of up to
-// kWholeNameLength characters whole (blanks trimmed), beside its picture.
+// kWholeNameLength characters whole (blanks trimmed), beside its picture;
+// but never more than kWholeNameLength average characters, the average
+// taken over every name's characters, so that one name of wide letters does
+// not take the room of a column.
 int WholeNamesWidth(const std::vector<shipcard::CardContent>& cards,
                     const ColumnMeasures& measures);
 
+// Each column's narrowest: its heading whole, with the sort mark beside it.
+// Narrower, the heading is cut.
+ColumnWidths LeastWidths(const ColumnMeasures& measures);
+
 // What the player chose of the table: the columns hidden, and the Name
-// column's least width (WholeNamesWidth; 0 for none).
+// column's least width (WholeNamesWidth; 0 for none), and each column's
+// narrowest (LeastWidths; none known: kNarrowestText for the long texts).
 struct ColumnChoice {
     std::vector<ColumnId> hidden;
     int leastName = 0;
+    ColumnWidths least;
 };
 
 // The widths drawn in a table `available` pixels wide (0 while that is not
 // known): every figure at its natural width; the long texts on show share
 // what the figures on show leave, 2 : 1 : 1 for name, special note and
 // builders, each at most its natural width and at least kNarrowestText
-// (their whole text is in the cells' tool tips). Name takes at least
-// `leastName` (never more than its natural width): the other long texts
-// give way for it down to kNarrowestText, and only then does Name shrink
-// too. While the width is not known they share kUnknownWidthShare. A
-// hidden column keeps its natural width for when it is shown again.
+// (their whole text is in the cells' tool tips), each at least its least
+// width. Name takes at least `leastName` (never more than its natural
+// width): the other long texts give way for it down to their least widths,
+// and when the figures still do not fit, Name does not shrink: the table
+// scrolls sideways. While the width is not known they share
+// kUnknownWidthShare. A hidden column keeps its natural width for when it is
+// shown again.
 inline constexpr int kNarrowestText = 48;
 inline constexpr int kUnknownWidthShare = 240;
 ColumnWidths FitWidths(const ColumnWidths& natural, int available, const ColumnChoice& choice = {});

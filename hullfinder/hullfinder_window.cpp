@@ -866,16 +866,13 @@ void HullfinderWindow::showKeysOverview() {
 void HullfinderWindow::fitColumns(int available) {
     QHeaderView* header = table_->horizontalHeader();
     const QFontMetrics cells(table_->font());
-    const QFontMetrics headings(header->font());
     ColumnMeasures measures;
     measures.cellText = [&cells](const QString& text) { return cells.horizontalAdvance(text); };
-    measures.heading = [&headings](const QString& text) {
-        return headings.horizontalAdvance(text);
-    };
+    measures.heading = [header](const QString& text) { return HeadingWidth(*header, text); };
     measures.padding =
         2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
     measures.picture = table_->iconSize().width() + 4;
-    measures.sortMark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    measures.sortMark = SortMarkWidth(*header);
     ColumnChoice choice;
     for (const ColumnId column : TableColumns()) {
         if (table_->isColumnHidden(SectionOf(column))) {
@@ -883,6 +880,7 @@ void HullfinderWindow::fitColumns(int available) {
         }
     }
     choice.leastName = WholeNamesWidth(model_->cards(), measures);
+    choice.least = LeastWidths(measures);
     const ColumnWidths widths =
         FitWidths(NaturalWidths(model_->cards(), measures), available, choice);
     for (std::size_t section = 0; section < widths.size(); ++section) {

@@ -30,6 +30,35 @@ QSize ShortHeader::sectionSizeFromContents(int logicalIndex) const {
     return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
 }
 
+namespace {
+
+// The room the style leaves a heading's text in a section `width` wide.
+int LabelWidth(const QHeaderView& header, int width, QStyleOptionHeader::SortIndicator mark) {
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.orientation = header.orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.fontMetrics = header.fontMetrics();
+    option.rect = QRect(0, 0, width, header.fontMetrics().height() + 8);
+    option.sortIndicator = mark;
+    return header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header).width();
+}
+
+// Wide enough for any heading.
+constexpr int kWideSection = 1000;
+
+} // namespace
+
+int HeadingWidth(const QHeaderView& header, const QString& text) {
+    const int margins = kWideSection - LabelWidth(header, kWideSection, QStyleOptionHeader::None);
+    return header.fontMetrics().horizontalAdvance(text) + margins;
+}
+
+int SortMarkWidth(const QHeaderView& header) {
+    return LabelWidth(header, kWideSection, QStyleOptionHeader::None) -
+           LabelWidth(header, kWideSection, QStyleOptionHeader::SortDown);
+}
+
 void ShortHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid()) {
         return;

@@ -46,4 +46,12 @@ private:
     bool shiftPressed_ = false; // a Shift+click began on a heading
 };
 
+// The width a heading `text` takes in `header` whole, the style's margins
+// included, without the sort mark.
+int HeadingWidth(const QHeaderView& header, const QString& text);
+
+// The room the sort mark takes beside a heading of `header`, as the header
+// view itself reserves it.
+int SortMarkWidth(const QHeaderView& header);
+
 } // namespace hullfinder

@@ -15,8 +15,8 @@ namespace {
 using hullfinder::ColumnWidths;
 using shipcard::ColumnId;
 
-// Ten pixels a letter in a cell, eight in a heading, so each width tells
-// which of the two it came from.
+// Ten pixels a letter in a cell, eight in a heading (its margins counted
+// in), so each width tells which of the two it came from.
 hullfinder::ColumnMeasures Measures() {
     hullfinder::ColumnMeasures measures;
     measures.cellText = [](const QString& text) { return 10 * static_cast<int>(text.size()); };
@@ -65,7 +65,9 @@ private slots:
     void ownWidth();
     void longTextsShare_data();
     void longTextsShare();
+    void wholeNamesWidth_data();
     void wholeNamesWidth();
+    void headingsWhole();
     void choiceOfColumns_data();
     void choiceOfColumns();
 };
@@ -73,13 +75,14 @@ private slots:
 void ColumnWidthsTest::ownWidth_data() {
     QTest::addColumn<ColumnId>("column");
     QTest::addColumn<int>("width");
-    // The heading "Hull" (32) and the opening order's mark (12) beside it.
-    QTest::newRow("hull number and sort mark") << ColumnId::Hull << 32 + 12 + 6;
+    // Every heading whole with the sort mark (12) beside it: any column may
+    // be the one sorted.
+    QTest::newRow("hull number: heading and sort mark") << ColumnId::Hull << 32 + 12;
     // The longest name, blanks trimmed (130), and the picture beside it.
     QTest::newRow("name and picture") << ColumnId::Name << 130 + 44 + 6;
     QTest::newRow("figure wider than heading") << ColumnId::Mass << 40 + 6;
-    QTest::newRow("short heading") << ColumnId::Engines << 32 + 6;
-    QTest::newRow("empty cells, heading") << ColumnId::Builders << 64 + 6;
+    QTest::newRow("short heading") << ColumnId::Engines << 32 + 12;
+    QTest::newRow("empty cells, heading") << ColumnId::Builders << 64 + 12;
     QTest::newRow("special note") << ColumnId::Special << 100 + 6;
 }
 
@@ -130,46 +133,90 @@ void ColumnWidthsTest::longTextsShare() {
     QCOMPARE(At(widths, ColumnId::Cloak), 50);
 }
 
-void ColumnWidthsTest::wholeNamesWidth() {
+void ColumnWidthsTest::wholeNamesWidth_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("width");
     // Names of up to 20 characters count, blanks trimmed; a longer one may
     // be cut.
+    QTest::newRow("twenty count, twenty-one do not")
+        << QStringLiteral("TWENTY LETTERS EXACT          ")
+        << QStringLiteral("TWENTY-ONE LETTERS ON") << 200 + 44 + 6;
+    QTest::newRow("short names: their own width")
+        << QStringLiteral("SCOUT") << QStringLiteral("TWENTY-ONE LETTERS ON") << 50 + 44 + 6;
+    // An M is twice as wide as the other letters: twenty of them (400) and
+    // ten A (100) make 30 letters of 500 / 30 each on average, and Name no
+    // wider than 20 of those (333).
+    QTest::newRow("twenty average characters at most")
+        << QStringLiteral("MMMMMMMMMMMMMMMMMMMM") << QStringLiteral("AAAAAAAAAA") << 333 + 44 + 6;
+}
+
+void ColumnWidthsTest::wholeNamesWidth() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, width);
     std::vector<shipcard::CardContent> cards = Cards();
-    cards[0].name = QStringLiteral("TWENTY LETTERS EXACT          "); // 20 once trimmed
-    cards[1].name = QStringLiteral("TWENTY-ONE LETTERS ON");          // 21
-    QCOMPARE(hullfinder::WholeNamesWidth(cards, Measures()), 200 + 44 + 6);
+    cards[0].name = first;
+    cards[1].name = second;
+    hullfinder::ColumnMeasures measures = Measures();
+    measures.cellText = [](const QString& text) {
+        return 10 * static_cast<int>(text.size()) + 10 * static_cast<int>(text.count(u'M'));
+    };
+    QCOMPARE(hullfinder::WholeNamesWidth(cards, measures), width);
+}
+
+void ColumnWidthsTest::headingsWhole() {
+    // Each column's narrowest: the heading (eight a letter) and the sort mark.
+    const ColumnWidths least = hullfinder::LeastWidths(Measures());
+    QCOMPARE(least.size(), hullfinder::TableColumns().size());
+    QCOMPARE(At(least, ColumnId::Engines), 32 + 12);  // "Eng."
+    QCOMPARE(At(least, ColumnId::Special), 56 + 12);  // "Special"
+    QCOMPARE(At(least, ColumnId::Builders), 64 + 12); // "Builders"
 }
 
 void ColumnWidthsTest::choiceOfColumns_data() {
     QTest::addColumn<int>("available");
     QTest::addColumn<int>("leastName");
     QTest::addColumn<std::vector<ColumnId>>("hidden");
+    QTest::addColumn<bool>("headings"); // Special 70, Builders 60 the least
     QTest::addColumn<int>("name");
     QTest::addColumn<int>("special");
     QTest::addColumn<int>("builders");
     const std::vector<ColumnId> none;
     // 300 left of 1050: by shares Name would have 150, but the other two
     // give way down to 48 each for whole names.
-    QTest::newRow("narrow: the others give way") << 1050 << 200 << none << 200 << 50 << 50;
-    QTest::newRow("room: the shares as before") << 1350 << 200 << none << 300 << 150 << 100;
-    QTest::newRow("least beyond natural: natural") << 2000 << 400 << none << 300 << 200 << 100;
-    // 300 left: the others at 48 leave Name 204.
-    QTest::newRow("others at their narrowest: Name gives way")
-        << 1050 << 400 << none << 204 << 48 << 48;
+    QTest::newRow("narrow: the others give way") << 1050 << 200 << none << false << 200 << 50 << 50;
+    QTest::newRow("room: the shares as before")
+        << 1350 << 200 << none << false << 300 << 150 << 100;
+    QTest::newRow("least beyond natural: natural")
+        << 2000 << 400 << none << false << 300 << 200 << 100;
+    // 300 left: the others at 48 leave 204, but Name keeps whole names
+    // and the table scrolls sideways.
+    QTest::newRow("others at their narrowest: the table scrolls")
+        << 1050 << 250 << none << false << 250 << 48 << 48;
+    QTest::newRow("least beyond natural, no room: natural")
+        << 1050 << 400 << none << false << 300 << 48 << 48;
+    // The others give way down to their headings, not below.
+    QTest::newRow("the others down to their headings")
+        << 1050 << 200 << none << true << 200 << 70 << 60;
+    QTest::newRow("no room at all: headings and whole names")
+        << 800 << 200 << none << true << 200 << 70 << 60;
     // Five figures and the special note hidden: 550 left for Name and
     // the builders, 2 : 1, each at most its own width; a hidden column
     // keeps its own width for when it comes back.
     QTest::newRow("hidden columns free their room")
         << 1050 << 0 << std::vector<ColumnId>{ColumnId::Mass, ColumnId::Cargo, ColumnId::Fuel,
                                               ColumnId::Crew, ColumnId::Cost,  ColumnId::Special}
-        << 300 << 200 << 100;
+        << false << 300 << 200 << 100;
     QTest::newRow("builders hidden: Name and special 2 : 1")
-        << 1050 << 0 << std::vector<ColumnId>{ColumnId::Builders} << 200 << 100 << 100;
+        << 1050 << 0 << std::vector<ColumnId>{ColumnId::Builders} << false << 200 << 100 << 100;
 }
 
 void ColumnWidthsTest::choiceOfColumns() {
     QFETCH(int, available);
     QFETCH(int, leastName);
     QFETCH(std::vector<ColumnId>, hidden);
+    QFETCH(bool, headings);
     QFETCH(int, name);
     QFETCH(int, special);
     QFETCH(int, builders);
@@ -179,6 +226,11 @@ void ColumnWidthsTest::choiceOfColumns() {
     // fifteen figures, 750.
     choice.hidden = {ColumnId::TotalOre, ColumnId::CostPerCargo, ColumnId::BuilderCount};
     choice.hidden.insert(choice.hidden.end(), hidden.begin(), hidden.end());
+    if (headings) {
+        choice.least = ColumnWidths(hullfinder::TableColumns().size(), 40);
+        choice.least[static_cast<std::size_t>(hullfinder::SectionOf(ColumnId::Special))] = 70;
+        choice.least[static_cast<std::size_t>(hullfinder::SectionOf(ColumnId::Builders))] = 60;
+    }
     const ColumnWidths widths = hullfinder::FitWidths(Natural(), available, choice);
     QCOMPARE(At(widths, ColumnId::Name), name);
     QCOMPARE(At(widths, ColumnId::Special), special);

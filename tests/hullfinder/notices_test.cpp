@@ -12,6 +12,7 @@
 #include "hullfinder/hullfinder_window.h"
 #include "hullfinder/keys_overview.h"
 #include "hullfinder/race_choice.h"
+#include "hullfinder/short_header.h"
 #include "hullfinder/sort_choice.h"
 
 #include "game_folder.h"
@@ -338,9 +339,10 @@ void NoticesTest::columnsMenuByKeyboard() {
 
 void NoticesTest::nameKeepsWholeNamesOnANarrowTable() {
     // A name of 20 letters, and one longer, at the opening size: beside the
-    // card every column is at its narrowest, and Name gives way too. Two
-    // columns hidden free room that the long texts' shares alone would not
-    // give Name enough of; Special and Builders give way for the 20 letters.
+    // card the special note is at its narrowest, its heading whole with the
+    // sort mark. Two columns hidden free room that the long texts' shares
+    // alone would not give Name enough of; Special and Builders give way for
+    // the 20 letters.
     fixture::GameFolder game;
     game.writeStandardGame("bmp");
     game.writeHulls(fixture::HullsNamed(
@@ -353,7 +355,10 @@ void NoticesTest::nameKeepsWholeNamesOnANarrowTable() {
     const QTableView* table = window->table();
     const int name = SectionOf(ColumnId::Name);
     const int special = SectionOf(ColumnId::Special);
-    QCOMPARE(table->columnWidth(special), hullfinder::kNarrowestText);
+    const QHeaderView& header = *table->horizontalHeader();
+    QCOMPARE(table->columnWidth(special),
+             hullfinder::HeadingWidth(header, QStringLiteral("Special")) +
+                 hullfinder::SortMarkWidth(header));
     window->setColumnShown(ColumnId::Tubes, false);
     window->setColumnShown(ColumnId::Bays, false);
     const int whole =

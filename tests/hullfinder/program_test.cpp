@@ -7,14 +7,13 @@
 
 #include "game_folder.h"
 #include "process_result.h"
+#include "pseudo_terminal.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 namespace {
@@ -159,27 +158,21 @@ void ProgramTest::pageWithoutADisplay() {
 }
 
 void ProgramTest::pageNeverOntoATerminal() {
-    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) {
+    fixture::PseudoTerminal terminal;
+    if (!terminal.available()) {
         QSKIP("no pseudo-terminal on this system");
     }
-    const int screen = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
-    QVERIFY(screen >= 0);
+    QVERIFY(terminal.screen() >= 0);
     const fixture::GameFolder game;
     game.writeStandardGame();
-    const Result result = RunPage(QString::fromStdString(game.folder()), {}, screen);
-    ::close(screen);
-    // Whatever reached the terminal is waiting at its other end.
-    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
-    char shown[64];
-    const ssize_t got = ::read(terminal, shown, sizeof shown);
-    ::close(terminal);
+    const Result result = RunPage(QString::fromStdString(game.folder()), {}, terminal.screen());
+    const QByteArray shown = terminal.shown();
     QVERIFY(result.ended);
     QCOMPARE(result.status, 1);
     QCOMPARE(OwnLines(result.errors),
              QByteArray("Hullfinder: the web page is not written to a terminal; send it to a "
                         "file: Hullfinder --html > hulls.html\n"));
-    QVERIFY2(got <= 0, "the program wrote onto the terminal");
+    QVERIFY2(shown.isEmpty(), "the program wrote onto the terminal");
 }
 
 void ProgramTest::pageOntoAFullDisk() {

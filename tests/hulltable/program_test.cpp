@@ -7,6 +7,7 @@
 
 #include "game_folder.h"
 #include "process_result.h"
+#include "pseudo_terminal.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
@@ -209,29 +209,24 @@ void ProgramTest::workbookOnStandardOutput() {
 }
 
 void ProgramTest::workbookNeverOntoATerminal() {
-    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) {
+    fixture::PseudoTerminal terminal;
+    if (!terminal.available()) {
         QSKIP("no pseudo-terminal on this system");
     }
-    const int screen = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+    const int screen = terminal.screen();
     QVERIFY(screen >= 0);
     const fixture::GameFolder game;
     game.writeStandardGame();
 
     const Result result = RunProgram(Installed(game), {"--xlsx"}, QDir::tempPath(), {},
                                      [screen] { ::dup2(screen, STDOUT_FILENO); });
-    ::close(screen);
-    // Whatever reached the terminal is waiting at its other end.
-    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
-    char shown[64];
-    const ssize_t got = ::read(terminal, shown, sizeof shown);
-    ::close(terminal);
+    const QByteArray shown = terminal.shown();
 
     QVERIFY(result.ended);
     QCOMPARE(result.status, 2);
     QCOMPARE(result.errors, QByteArray("Hulltable: the workbook is not written to a terminal; send "
                                        "it to a file: Hulltable --xlsx > hulls.xlsx\n"));
-    QVERIFY2(got <= 0, "the program wrote onto the terminal");
+    QVERIFY2(shown.isEmpty(), "the program wrote onto the terminal");
 }
 
 void ProgramTest::fullStandardOutput_data() {
