@@ -210,10 +210,12 @@ void WindowTest::cardBesideTheTableAcrossASplitter() {
     QCOMPARE(body->widget(1), window->cardPane());
     QVERIFY(window->cardPane()->isAncestorOf(window->cardArea()));
     const int tableWidth = window->table()->width();
+    const int cardPaneWidth = window->cardPane()->width();
 
     QTest::keyClick(window.get(), Qt::Key_F9);
     QVERIFY(window->cardPane()->isHidden());
-    QTRY_VERIFY(window->table()->width() >= tableWidth + window->cardArea()->width());
+    // The card pane scrolls when the screen is narrower than the card.
+    QTRY_VERIFY(window->table()->width() >= tableWidth + cardPaneWidth);
     QTest::keyClick(window.get(), Qt::Key_F9);
     QVERIFY(window->cardPane()->isVisible());
     QTRY_COMPARE(window->table()->width(), tableWidth);
