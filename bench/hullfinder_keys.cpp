@@ -186,9 +186,6 @@ int main(int argc, char** argv) {
     formkit::InstallFontSubstitutes();
     hullfinder::HullfinderWindow window(bench::DemoFolder());
     window.load();
-    if (rows > 0) {
-        window.hulls()->setCards(ManyCards(window.hulls()->cards(), rows));
-    }
     window.show();
     QTableView* table = window.table();
     PaintCount count;
@@ -198,6 +195,14 @@ int main(int argc, char** argv) {
     while ((window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) &&
            waited.elapsed() < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    // Once shown, the window watches the picture folder and reads the game
+    // again: the many cards come after that.
+    while (window.picturesAwaitWatch() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (rows > 0) {
+        window.hulls()->setCards(ManyCards(window.hulls()->cards(), rows));
     }
     Settle(count);
 

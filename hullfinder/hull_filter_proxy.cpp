@@ -37,10 +37,17 @@ void HullFilterProxy::setFilter(const HullFilter& filter) {
     }
     filter_ = filter;
     query_ = ReadSearch(filter.search);
-    // One change of layout rather than the rows taken out and put back range
-    // by range: the table's row heading walks all its rows for each range, and
-    // a letter typed at 10,000 rows made some 400 ranges.
-    invalidate();
+    // Rows taken out and put back range by range cost the table's row
+    // heading a walk of all its rows for each range: a letter typed at 10,000
+    // rows made some 400 ranges (a keystroke's 90th percentile 20 ms, 9 ms as
+    // one change of layout). With fewer rows the ranges are cheaper, since
+    // the table then repaints only from the first row that changed (at 3,000
+    // rows a median 3.9 ms, against 4.4 ms as one change of layout).
+    if (sourceModel()->rowCount() > kRowsForOneLayoutChange) {
+        invalidate();
+    } else {
+        invalidateRowsFilter();
+    }
 }
 
 void HullFilterProxy::setSecondKey(SortKey second) {

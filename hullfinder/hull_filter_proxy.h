@@ -18,6 +18,10 @@ class HullFilterProxy : public QSortFilterProxyModel {
 public:
     explicit HullFilterProxy(HullListModel* hulls, QObject* parent = nullptr);
 
+    // Above this many cards a change of the filter is told as one change of
+    // layout, not as the rows that go and come.
+    static constexpr int kRowsForOneLayoutChange = 5000;
+
     void setFilter(const HullFilter& filter);
     const HullFilter& filter() const { return filter_; }
     // The search as read, once per change of the filter.

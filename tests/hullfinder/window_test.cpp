@@ -57,6 +57,7 @@ private slots:
     void initTestCase();
     void titleAndSize();
     void countFollowsTheFilters();
+    void filterKeepsTheChosenRowsOnShow_data();
     void filterKeepsTheChosenRowsOnShow();
     void cardFollowsTheCurrentRow();
     void thumbnailsAtTheScreensPixelRatio();
@@ -109,8 +110,32 @@ void WindowTest::countFollowsTheFilters() {
     QCOMPARE(window->card().lblHull->text(), QString());
 }
 
+void WindowTest::filterKeepsTheChosenRowsOnShow_data() {
+    // The game's hulls, and so many beside them ("COPY 106" on) that a
+    // filter change is told as one change of layout.
+    QTest::addColumn<int>("cards");
+    QTest::newRow("the game's 105") << 105;
+    QTest::newRow("5,200") << 5200;
+}
+
 void WindowTest::filterKeepsTheChosenRowsOnShow() {
+    QFETCH(int, cards);
     const auto window = OpenWindow(game_.folder());
+    if (cards > 105) {
+        // After the read that follows the first frame.
+        QTRY_VERIFY(!window->picturesAwaitWatch());
+        std::vector<shipcard::CardContent> many = window->hulls()->cards();
+        for (int hull = 106; hull <= cards; ++hull) {
+            shipcard::CardContent copy = many[static_cast<std::size_t>(hull % 105)];
+            copy.hull = static_cast<std::int16_t>(hull);
+            copy.name = QStringLiteral("COPY %1").arg(hull);
+            many.push_back(copy);
+        }
+        window->hulls()->setCards(std::move(many));
+        QVERIFY2(cards > hullfinder::HullFilterProxy::kRowsForOneLayoutChange,
+                 "too few cards for one change of layout");
+    }
+    const QString ofAll = QStringLiteral(" of %1 hulls").arg(cards);
     QItemSelectionModel* selection = window->table()->selectionModel();
     for (const int hull : {2, 12, 21, 15}) {
         const QModelIndex row = window->table()->model()->index(ShownRowOf(*window, hull), 0);
@@ -123,12 +148,12 @@ void WindowTest::filterKeepsTheChosenRowsOnShow() {
     // HULL 1, 10-19 and 100-105 stay: so do 12 and 15, chosen, and the card
     // of 15, current; 2 and 21 leave the choice as they leave the table.
     QTest::keyClicks(window->search(), QStringLiteral("\"hull 1\""));
-    QCOMPARE(window->count()->text(), QStringLiteral("17 of 105 hulls"));
+    QCOMPARE(window->count()->text(), QStringLiteral("17") + ofAll);
     QCOMPARE(window->selectedHulls(), (std::vector<int>{12, 15}));
     QCOMPARE(window->currentHull(), 15);
     QCOMPARE(window->card().lblHull->text().trimmed(), QStringLiteral("HULL 15"));
     window->search()->clear();
-    QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
+    QCOMPARE(window->count()->text(), QString::number(cards) + ofAll);
     QCOMPARE(window->selectedHulls(), (std::vector<int>{12, 15}));
     QCOMPARE(window->currentHull(), 15);
     // Hiding the current hull makes the first row on show current.
