@@ -66,7 +66,7 @@ private slots:
 
 private:
     static void screens();
-    // The window at the row's size and font, loaded and shown.
+    // The window loaded and shown, at the size it opens at.
     std::unique_ptr<hullfinder::HullfinderWindow> openWindow();
 };
 
@@ -76,18 +76,16 @@ void ScreensTest::initTestCase() {
 }
 
 void ScreensTest::screens() {
-    QTest::addColumn<QSize>("size");
+    // The window opens within this screen (800 by 600 on the offscreen
+    // platform), narrower than every column at either font.
     QTest::addColumn<int>("pointSize"); // 0: the desktop's font
-    QTest::newRow("1024 by 768") << QSize(1024, 740) << 0;
-    QTest::newRow("1366 by 768") << QSize(1366, 720) << 0;
-    QTest::newRow("1024 by 768, large font") << QSize(1024, 740) << 16;
+    QTest::newRow("desktop font") << 0;
+    QTest::newRow("large font") << 16;
 }
 
 std::unique_ptr<hullfinder::HullfinderWindow> ScreensTest::openWindow() {
-    QFETCH(QSize, size);
     auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
     window->load();
-    window->resize(size);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         return nullptr;
