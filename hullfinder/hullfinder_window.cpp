@@ -16,6 +16,7 @@
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
 #include "hullfinder/filters_in_force.h"
+#include "hullfinder/flow_row.h"
 #include "hullfinder/freed_memory.h"
 #include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
@@ -30,6 +31,7 @@
 #include "hullfinder/search_query.h"
 #include "hullfinder/short_header.h"
 #include "hullfinder/sort_choice.h"
+#include "hullfinder/window_fit.h"
 #include "shipcard/card_clipboard.h"
 #include "shipcard/cell_table.h"
 #include "shipcard/game_picture.h"
@@ -52,6 +54,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -68,8 +71,8 @@ namespace hullfinder {
 
 namespace {
 
-// The size the window opens at, when the screen has room: every column of
-// the table and the card beside it, within a 1366 by 768 screen.
+// The size the window opens at, when the screen has room (its frame
+// included): a 1366 by 768 screen less a panel.
 constexpr QSize kOpeningSize(1366, 720);
 
 } // namespace
@@ -98,8 +101,7 @@ HullfinderWindow::HullfinderWindow(std::string gameFolder, QWidget* parent)
     connect(countSettles_, &QTimer::timeout, this, &HullfinderWindow::tellCount);
     buildControls();
 
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    resize(kOpeningSize.boundedTo(screen.size()));
+    OpenWithinScreen(*this, kOpeningSize);
 }
 
 HullfinderWindow::~HullfinderWindow() = default;
@@ -235,18 +237,17 @@ void HullfinderWindow::buildControls() {
     table_->verticalHeader()->setDefaultSectionSize(
         std::max(table_->fontMetrics().height(), HullListModel::kThumbnailHeight) + 4);
 
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(search_, 3);
-    filters->addSpacing(8);
+    // Wraps onto a second line rather than cutting a label.
+    auto* filters = new FlowRow;
+    filters->setSpacing(8);
+    filters->addWidget(search_);
     filters->addWidget(cloakOnly_);
-    filters->addSpacing(8);
-    filters->addWidget(techLabel);
-    filters->addWidget(techUpTo_);
-    filters->addSpacing(8);
+    auto* tech = new QHBoxLayout;
+    tech->addWidget(techLabel);
+    tech->addWidget(techUpTo_);
+    filters->addLayout(tech);
     filters->addWidget(count_);
-    filters->addSpacing(8);
     filters->addWidget(chosenCount_);
-    filters->addStretch(1);
     filters->addWidget(compare_);
     filters->addWidget(columns_);
 
@@ -297,10 +298,17 @@ void HullfinderWindow::buildControls() {
     tableColumn->addWidget(table_, 1);
     auto* tablePane = new QWidget(this);
     tablePane->setLayout(tableColumn);
-    cardPane_ = new QWidget(this);
-    cardPane_->setObjectName(QStringLiteral("cardPane"));
+    // Scrolls on a screen too low for the card and the races.
+    auto* cardPane = new QScrollArea(this);
+    cardPane->setObjectName(QStringLiteral("cardPane"));
+    cardPane->setFrameShape(QFrame::NoFrame);
+    cardPane->setWidgetResizable(true);
+    cardPane->setFocusPolicy(Qt::NoFocus);
+    auto* cardColumnPane = new QWidget(cardPane);
     cardColumn->setContentsMargins(0, 0, 0, 0);
-    cardPane_->setLayout(cardColumn);
+    cardColumnPane->setLayout(cardColumn);
+    cardPane->setWidget(cardColumnPane);
+    cardPane_ = cardPane;
     // The table and the card share the width as the player drags the
     // handle between them; F9 hides the card for a narrow screen's sake.
     body_ = new QSplitter(Qt::Horizontal, this);

@@ -1,5 +1,6 @@
 #include "hullfinder/sort_choice.h"
 
+#include "hullfinder/flow_row.h"
 #include "hullfinder/hull_columns.h"
 
 #include <QComboBox>
@@ -41,16 +42,20 @@ SortChoice::SortChoice(QWidget* parent) : QWidget(parent) {
         order->addItem(QString());
     }
 
-    auto* layout = new QHBoxLayout(this);
+    // Each key on a line of its own when the window is narrow.
+    auto* layout = new FlowRow(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(firstLabel);
-    layout->addWidget(firstColumn_);
-    layout->addWidget(firstOrder_);
-    layout->addSpacing(8);
-    layout->addWidget(secondLabel);
-    layout->addWidget(secondColumn_);
-    layout->addWidget(secondOrder_);
-    layout->addStretch(1);
+    layout->setSpacing(8);
+    auto* first = new QHBoxLayout;
+    first->addWidget(firstLabel);
+    first->addWidget(firstColumn_);
+    first->addWidget(firstOrder_);
+    layout->addLayout(first);
+    auto* second = new QHBoxLayout;
+    second->addWidget(secondLabel);
+    second->addWidget(secondColumn_);
+    second->addWidget(secondOrder_);
+    layout->addLayout(second);
 
     showKeys({{SectionOf(ColumnId::Hull), Qt::AscendingOrder}, {}});
     for (QComboBox* box : {firstColumn_, firstOrder_, secondColumn_, secondOrder_}) {

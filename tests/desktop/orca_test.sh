@@ -176,6 +176,11 @@ fi
 [ $# -eq 2 ] || fail "usage: $0 HULLFINDER_PROGRAM GAME_WRITER"
 require_x11_tools dbus-run-session dbus-send script orca
 [ -x "$ACCESSIBILITY_BUS" ] || skip "the accessibility bus ($ACCESSIBILITY_BUS, at-spi2-core) is not installed"
+# Orca's log comes through a pseudo-terminal of script's: a root without
+# /dev/pts mounted (a bare chroot) has none to give.
+if ! why=$(script -qfec true /dev/null 2>&1 </dev/null); then
+    skip "no pseudo-terminal for Orca's log: ${why:-script failed}"
+fi
 make_scratch
 game="$scratch/game"
 "$2" "$game" >/dev/null || fail "cannot write the test game"

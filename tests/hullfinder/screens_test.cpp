@@ -6,6 +6,7 @@
 #include "hullfinder/hull_columns.h"
 #include "hullfinder/hullfinder_window.h"
 #include "hullfinder/short_header.h"
+#include "hullfinder/window_fit.h"
 
 #include "game_folder.h"
 
@@ -40,7 +41,7 @@ private:
 };
 
 // The text a label or button shows, its mnemonic's mark left out.
-[[maybe_unused]] QString ShownText(QString text) {
+QString ShownText(QString text) {
     return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
         .remove(QLatin1Char('&'))
         .replace(QLatin1Char('\x01'), QLatin1Char('&'));
@@ -59,10 +60,13 @@ private slots:
     void namesWhole();
     void headingsWhole_data() { screens(); }
     void headingsWhole();
+    void leastSizeOnTheSmallestScreen();
+    void labelsWhole_data();
+    void labelsWhole();
 
 private:
     static void screens();
-    // The window at the row's size and font, loaded and shown.
+    // The window loaded and shown, at the size it opens at.
     std::unique_ptr<hullfinder::HullfinderWindow> openWindow();
 };
 
@@ -72,18 +76,16 @@ void ScreensTest::initTestCase() {
 }
 
 void ScreensTest::screens() {
-    QTest::addColumn<QSize>("size");
+    // The window opens within this screen (800 by 600 on the offscreen
+    // platform), narrower than every column at either font.
     QTest::addColumn<int>("pointSize"); // 0: the desktop's font
-    QTest::newRow("1024 by 768") << QSize(1024, 740) << 0;
-    QTest::newRow("1366 by 768") << QSize(1366, 720) << 0;
-    QTest::newRow("1024 by 768, large font") << QSize(1024, 740) << 16;
+    QTest::newRow("desktop font") << 0;
+    QTest::newRow("large font") << 16;
 }
 
 std::unique_ptr<hullfinder::HullfinderWindow> ScreensTest::openWindow() {
-    QFETCH(QSize, size);
     auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
     window->load();
-    window->resize(size);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         return nullptr;
@@ -147,6 +149,72 @@ void ScreensTest::headingsWhole() {
                                 .arg(room)
                                 .arg(header->fontMetrics().horizontalAdvance(heading))));
     }
+}
+
+void ScreensTest::leastSizeOnTheSmallestScreen() {
+    // 1366 by 768 at scale 2 holds the window at its least, frame included.
+    hullfinder::HullfinderWindow window(game_.folder());
+    window.load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize least = hullfinder::LeastInside(hullfinder::kAssumedFrame);
+    const QSize minimum = window.minimumSize().expandedTo(window.minimumSizeHint());
+    QVERIFY2(minimum.width() <= least.width() && minimum.height() <= least.height(),
+             qPrintable(QStringLiteral("%1 by %2").arg(minimum.width()).arg(minimum.height())));
+    window.resize(least);
+    QTRY_COMPARE(window.size(), least);
+}
+
+void ScreensTest::labelsWhole_data() {
+    QTest::addColumn<int>("pointSize"); // 0: the desktop's font
+    QTest::newRow("desktop font") << 0;
+    QTest::newRow("large font") << 16;
+}
+
+void ScreensTest::labelsWhole() {
+    // At the least size, every label, check box and button of the filter
+    // and sort rows as wide as its text and its size hint.
+    QFETCH(int, pointSize);
+    const FontOfTheDesktop font(pointSize);
+    hullfinder::HullfinderWindow window(game_.folder());
+    window.load();
+    // As a window manager holds it on the smallest screen, whatever the
+    // least size the window asks for.
+    window.setMinimumSize(1, 1);
+    window.resize(hullfinder::LeastInside(hullfinder::kAssumedFrame));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int checked = 0;
+    const auto outside = [&window](const QWidget* widget) {
+        return !widget->isVisible() || window.cardPane()->isAncestorOf(widget) ||
+               window.table()->isAncestorOf(widget);
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (outside(label) || label->wordWrap() || label->text().isEmpty()) {
+            continue;
+        }
+        const int text = label->fontMetrics().horizontalAdvance(ShownText(label->text()));
+        QVERIFY2(label->width() >= text && label->width() >= label->sizeHint().width(),
+                 qPrintable(QStringLiteral("\"%1\" %2 wide for %3")
+                                .arg(label->text())
+                                .arg(label->width())
+                                .arg(std::max(text, label->sizeHint().width()))));
+        ++checked;
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (outside(button) || button->text().isEmpty()) {
+            continue;
+        }
+        QVERIFY2(button->width() >= button->sizeHint().width(),
+                 qPrintable(QStringLiteral("\"%1\" %2 wide for %3")
+                                .arg(button->text())
+                                .arg(button->width())
+                                .arg(button->sizeHint().width())));
+        ++checked;
+    }
+    // "Tech level up to", the count, "none chosen", "Sort by", "then by";
+    // the cloaking check box, Compare and Columns.
+    QVERIFY2(checked >= 8, qPrintable(QString::number(checked)));
 }
 
 QTEST_MAIN(ScreensTest)

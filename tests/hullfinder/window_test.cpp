@@ -235,10 +235,12 @@ void WindowTest::cardBesideTheTableAcrossASplitter() {
     QCOMPARE(body->widget(1), window->cardPane());
     QVERIFY(window->cardPane()->isAncestorOf(window->cardArea()));
     const int tableWidth = window->table()->width();
+    const int cardPaneWidth = window->cardPane()->width();
 
     QTest::keyClick(window.get(), Qt::Key_F9);
     QVERIFY(window->cardPane()->isHidden());
-    QTRY_VERIFY(window->table()->width() >= tableWidth + window->cardArea()->width());
+    // The card pane scrolls when the screen is narrower than the card.
+    QTRY_VERIFY(window->table()->width() >= tableWidth + cardPaneWidth);
     QTest::keyClick(window.get(), Qt::Key_F9);
     QVERIFY(window->cardPane()->isVisible());
     QTRY_COMPARE(window->table()->width(), tableWidth);
@@ -353,11 +355,14 @@ void WindowTest::everyColumnWithTheCardHiddenOnA1366Screen() {
     // by 768 screen, less a panel. Beside the card the headings whole with
     // their sort marks leave the table too narrow for every column; with
     // the card hidden (F9) they all fit.
+    // The window opens within this screen; made larger once it is shown,
+    // it stays so.
     auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
     window->load();
-    window->resize(1366, 720);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->resize(1366, 720);
+    QTRY_COMPARE(window->size(), QSize(1366, 720));
     const QRect card(window->cardArea()->mapTo(window.get(), QPoint(0, 0)),
                      window->cardArea()->size());
     QVERIFY(window->rect().contains(card));
