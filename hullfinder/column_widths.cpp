@@ -34,20 +34,11 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
 int WholeNamesWidth(const std::vector<shipcard::CardContent>& cards,
                     const ColumnMeasures& measures) {
     int widest = 0;
-    qint64 allNames = 0;
-    qint64 allLetters = 0;
     for (const shipcard::CardContent& card : cards) {
         const QString name = CellText(card, ColumnId::Name);
-        const int width = measures.cellText(name);
-        allNames += width;
-        allLetters += name.size();
         if (name.size() <= kWholeNameLength) {
-            widest = std::max(widest, width);
+            widest = std::max(widest, measures.cellText(name));
         }
-    }
-    if (allLetters > 0) {
-        widest =
-            static_cast<int>(std::min<qint64>(widest, kWholeNameLength * allNames / allLetters));
     }
     return widest + measures.picture + measures.padding;
 }

@@ -41,10 +41,8 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
 inline constexpr qsizetype kWholeNameLength = 20;
 
 // The width of the Name column that shows every name of up to
-// kWholeNameLength characters whole (blanks trimmed), beside its picture;
-// but never more than kWholeNameLength average characters, the average
-// taken over every name's characters, so that one name of wide letters does
-// not take the room of a column.
+// kWholeNameLength characters whole (blanks trimmed), beside its picture,
+// however wide its letters: a longer name may be cut.
 int WholeNamesWidth(const std::vector<shipcard::CardContent>& cards,
                     const ColumnMeasures& measures);
 

@@ -144,11 +144,10 @@ void ColumnWidthsTest::wholeNamesWidth_data() {
         << QStringLiteral("TWENTY-ONE LETTERS ON") << 200 + 44 + 6;
     QTest::newRow("short names: their own width")
         << QStringLiteral("SCOUT") << QStringLiteral("TWENTY-ONE LETTERS ON") << 50 + 44 + 6;
-    // An M is twice as wide as the other letters: twenty of them (400) and
-    // ten A (100) make 30 letters of 500 / 30 each on average, and Name no
-    // wider than 20 of those (333).
-    QTest::newRow("twenty average characters at most")
-        << QStringLiteral("MMMMMMMMMMMMMMMMMMMM") << QStringLiteral("AAAAAAAAAA") << 333 + 44 + 6;
+    // An M is twice as wide as the other letters: twenty of them are whole
+    // too, however much wider than the names beside them.
+    QTest::newRow("twenty wide letters whole")
+        << QStringLiteral("MMMMMMMMMMMMMMMMMMMM") << QStringLiteral("AAAAAAAAAA") << 400 + 44 + 6;
 }
 
 void ColumnWidthsTest::wholeNamesWidth() {
