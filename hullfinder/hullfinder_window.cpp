@@ -13,8 +13,10 @@
 #include "gamedata/race_names.h"
 #include "hullfinder/catalogue_export.h"
 #include "hullfinder/column_widths.h"
+#include "hullfinder/columns_menu.h"
 #include "hullfinder/compare_window.h"
 #include "hullfinder/comparison.h"
+#include "hullfinder/failure_lines.h"
 #include "hullfinder/filters_in_force.h"
 #include "hullfinder/flow_row.h"
 #include "hullfinder/freed_memory.h"
@@ -26,12 +28,15 @@
 #include "hullfinder/kept_text_delegate.h"
 #include "hullfinder/keys_overview.h"
 #include "hullfinder/race_choice.h"
-#include "hullfinder/save_formats.h"
-#include "hullfinder/saved_file.h"
+#include "hullfinder/rows_on_show.h"
+#include "hullfinder/save_wiring.h"
 #include "hullfinder/search_query.h"
 #include "hullfinder/short_header.h"
 #include "hullfinder/sort_choice.h"
+#include "hullfinder/table_measures.h"
 #include "hullfinder/window_fit.h"
+#include "hullfinder/window_keys.h"
+#include "hullfinder/window_notices.h"
 #include "shipcard/card_clipboard.h"
 #include "shipcard/cell_table.h"
 #include "shipcard/game_picture.h"
@@ -40,8 +45,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -51,21 +54,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QStandardPaths>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace hullfinder {
 
@@ -251,20 +248,9 @@ void HullfinderWindow::buildControls() {
     filters->addWidget(compare_);
     filters->addWidget(columns_);
 
-    notice_ = new QLabel(this);
-    notice_->setObjectName(QStringLiteral("notice"));
-    notice_->setAccessibleName(QStringLiteral("Notice"));
-    notice_->setWordWrap(true);
-    notice_->setTextFormat(Qt::PlainText);
-    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    notice_->hide();
-
-    emptyNotice_ = new QLabel(this);
-    emptyNotice_->setObjectName(QStringLiteral("emptyNotice"));
-    emptyNotice_->setAccessibleName(QStringLiteral("No hull matches"));
-    emptyNotice_->setWordWrap(true);
-    emptyNotice_->setTextFormat(Qt::PlainText);
-    emptyNotice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notice_ = NewNoticeLine(this, QStringLiteral("notice"), QStringLiteral("Notice"));
+    emptyNotice_ =
+        NewNoticeLine(this, QStringLiteral("emptyNotice"), QStringLiteral("No hull matches"));
     clearFilters_ = new QPushButton(QStringLiteral("Clear every filter"), this);
     clearFilters_->setObjectName(QStringLiteral("clearFilters"));
     clearFilters_->setAccessibleName(QStringLiteral("Clear every filter"));
@@ -273,17 +259,9 @@ void HullfinderWindow::buildControls() {
     auto* empty = new QHBoxLayout;
     empty->addWidget(emptyNotice_, 1);
     empty->addWidget(clearFilters_);
-    emptyNotice_->hide();
     clearFilters_->hide();
 
-    pictureFailure_ = new formkit::ReadableLabel(QStringLiteral("Picture not shown"),
-                                                 QAccessible::StaticText, this);
-    pictureFailure_->setObjectName(QStringLiteral("pictureFailure"));
-    pictureFailure_->setWordWrap(true);
-    pictureFailure_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                             Qt::TextSelectableByKeyboard);
-    pictureFailure_->setFixedWidth(cardArea_->width());
-    pictureFailure_->hide();
+    pictureFailure_ = NewPictureFailureLine(this, cardArea_->width());
 
     auto* cardColumn = new QVBoxLayout;
     cardColumn->addWidget(cardArea_);
@@ -319,18 +297,7 @@ void HullfinderWindow::buildControls() {
     body_->setStretchFactor(0, 1);
     body_->setStretchFactor(1, 0);
 
-    // A notification: screen readers speak it, whole, as it comes up.
-    failureBar_ = new formkit::ReadableLabel(QStringLiteral("Reload failed"),
-                                             QAccessible::Notification, this);
-    failureBar_->setObjectName(QStringLiteral("failureBar"));
-    failureBar_->setWordWrap(true);
-    failureBar_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    failureBar_->setFrameShape(QFrame::StyledPanel);
-    failureBar_->setMargin(6);
-    failureBar_->setAutoFillBackground(true);
-    failureBar_->setBackgroundRole(QPalette::ToolTipBase);
-    failureBar_->setForegroundRole(QPalette::ToolTipText);
-    failureBar_->hide();
+    failureBar_ = NewFailureBar(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -460,14 +427,9 @@ void HullfinderWindow::reload() {
     picturesAwaitWatch_ = false;
     try {
         showHullCards(shipcard::ReadHullCards(dataDir_), false);
-        failureBar_->hide();
-        failureBar_->setReadableText(QString());
+        ClearFailure(failureBar_);
     } catch (const gamedata::GameDataError& error) {
-        failureBar_->setReadableText(
-            QStringLiteral("The game files could not be read again; the table "
-                           "shows them as they were. ") +
-            formkit::ReportText(error.what()));
-        failureBar_->show();
+        ShowReloadFailure(failureBar_, error.what());
     }
     GiveBackFreedMemory();
 }
@@ -505,31 +467,8 @@ void HullfinderWindow::applyFilter() {
 }
 
 void HullfinderWindow::showSearchProblems() {
-    const QString problems = ProblemLine(proxy_->query());
-    if (problems == searchProblem_->text() && problems.isEmpty() == searchProblem_->isHidden()) {
-        return;
-    }
-    // The field marked, and the line beneath saying what it did not
-    // understand; a screen reader is told as the line changes.
-    search_->setAccessibleDescription(problems);
-    QPalette marked = palette();
-    if (!problems.isEmpty()) {
-        const QColor base = marked.color(QPalette::Base);
-        const QColor warning(Qt::red);
-        marked.setColor(QPalette::Base,
-                        QColor::fromRgbF(0.75F * base.redF() + 0.25F * warning.redF(),
-                                         0.75F * base.greenF() + 0.25F * warning.greenF(),
-                                         0.75F * base.blueF() + 0.25F * warning.blueF()));
-    }
-    search_->setPalette(marked);
-    search_->setProperty("unreadable", !problems.isEmpty());
-    searchProblem_->setText(problems);
-    searchProblem_->setCursorPosition(0);
-    searchProblem_->setVisible(!problems.isEmpty());
-    if (!problems.isEmpty()) {
-        QAccessibleEvent alert(searchProblem_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    // A screen reader is told as the line beneath the field changes.
+    ShowSearchProblems(search_, searchProblem_, palette(), ProblemLine(proxy_->query()));
 }
 
 void HullfinderWindow::sortBy(const SortKeys& keys) {
@@ -558,37 +497,21 @@ void HullfinderWindow::showSortKeys() {
 }
 
 void HullfinderWindow::addShortcuts() {
-    const auto add = [this](const QList<QKeySequence>& keys, QWidget* owner,
-                            Qt::ShortcutContext context, auto handler) {
-        auto* shortcut = new QShortcut(owner);
-        shortcut->setKeys(keys);
-        shortcut->setContext(context);
-        on(shortcut, &QShortcut::activated, handler);
-    };
-    add({QKeySequence(Qt::CTRL | Qt::Key_F)}, this, Qt::WindowShortcut, [this] {
+    WindowActions actions;
+    actions.focusSearch = [this] {
         search_->setFocus(Qt::ShortcutFocusReason);
         search_->selectAll();
-    });
-    add({QKeySequence(Qt::Key_Escape)}, search_, Qt::WidgetShortcut, [this] { search_->clear(); });
-    add({QKeySequence(Qt::CTRL | Qt::Key_Return)}, this, Qt::WindowShortcut,
-        [this] { compareSelected(); });
-    add({QKeySequence(Qt::CTRL | Qt::Key_Enter)}, this, Qt::WindowShortcut,
-        [this] { compareSelected(); });
-    // Some desktops count Ctrl+Shift+C among their copy keys; here it copies
-    // the rows, and two shortcuts on one key would leave both silent.
-    const QKeySequence copyRowsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
-    copyKeys.removeAll(copyRowsKey);
-    add(copyKeys, table_, Qt::WidgetShortcut, [this] { copyCard(); });
-    add({copyRowsKey}, this, Qt::WindowShortcut, [this] { copyRowsOnShow(); });
-    add({QKeySequence(Qt::Key_F5)}, this, Qt::WindowShortcut, [this] { reload(); });
-    add({QKeySequence(Qt::Key_F9)}, this, Qt::WindowShortcut,
-        [this] { cardPane_->setVisible(!cardPane_->isVisible()); });
-    add({QKeySequence(Qt::CTRL | Qt::Key_S)}, this, Qt::WindowShortcut,
-        [this] { saveRowsOnShow(); });
-    add({QKeySequence(QLatin1String(kClearFiltersKey))}, this, Qt::WindowShortcut,
-        [this] { clearFilters(); });
-    add({QKeySequence(Qt::Key_F1)}, this, Qt::WindowShortcut, [this] { showKeysOverview(); });
+    };
+    actions.clearSearch = [this] { search_->clear(); };
+    actions.compare = [this] { compareSelected(); };
+    actions.copyCard = [this] { copyCard(); };
+    actions.copyRows = [this] { copyRowsOnShow(); };
+    actions.reload = [this] { reload(); };
+    actions.toggleCard = [this] { cardPane_->setVisible(!cardPane_->isVisible()); };
+    actions.save = [this] { saveRowsOnShow(); };
+    actions.clearFilters = [this] { clearFilters(); };
+    actions.showKeys = [this] { showKeysOverview(); };
+    AddWindowKeys(this, search_, table_, actions);
 }
 
 std::vector<int> HullfinderWindow::selectedHulls() const {
@@ -648,46 +571,15 @@ void HullfinderWindow::copyCard() const {
 }
 
 void HullfinderWindow::copyRowsOnShow() const {
-    // Figures as number cells, names and notes as text cells.
-    shipcard::CellTable rows;
-    const std::vector<ColumnId>& columns = TableColumns();
-    for (const ColumnId column : columns) {
-        rows.headings << Heading(column);
-    }
-    for (int row = 0; row < proxy_->rowCount(); ++row) {
-        const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
-        const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
-        shipcard::CellRow cells;
-        for (const ColumnId column : columns) {
-            cells.push_back(shipcard::HullCell(column, card));
-        }
-        rows.rows.push_back(std::move(cells));
-    }
-    QGuiApplication::clipboard()->setMimeData(shipcard::TableClipboardData(rows).release());
+    QGuiApplication::clipboard()->setMimeData(
+        shipcard::TableClipboardData(CellsOfRows(*proxy_, *model_, TableColumns())).release());
 }
 
 RowsToSave HullfinderWindow::rowsToSave() const {
-    // The columns in the order they stand, those on show only.
     QHeaderView* header = table_->horizontalHeader();
-    std::vector<ColumnId> columns;
+    std::vector<ColumnId> columns = ColumnsOnShow(*header);
     RowsToSave rows;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int section = header->logicalIndex(visual);
-        if (!header->isSectionHidden(section)) {
-            columns.push_back(ColumnAt(section));
-            rows.table.headings << Heading(columns.back());
-        }
-    }
-    for (int row = 0; row < proxy_->rowCount(); ++row) {
-        const int hull = proxy_->index(row, 0).data(HullListModel::kHullRole).toInt();
-        const shipcard::CardContent& card = model_->cardAt(model_->rowOfHull(hull));
-        shipcard::CellRow cells;
-        for (const ColumnId column : columns) {
-            cells.push_back(shipcard::HullCell(column, card));
-        }
-        rows.table.rows.push_back(std::move(cells));
-        rows.cards.push_back(card);
-    }
+    rows.table = CellsOfRows(*proxy_, *model_, columns, &rows.cards);
     // The web page's: its pictures, names and the order of its rows.
     const int sortedSection = header->sortIndicatorSection();
     const auto sorted = sortedSection < 0 || sortedSection >= header->count()
@@ -703,68 +595,25 @@ RowsToSave HullfinderWindow::rowsToSave() const {
 }
 
 void HullfinderWindow::saveRowsOnShow() {
-    const std::vector<SaveFormat>& formats = SaveFormats();
     if (saveDialog_ == nullptr) {
-        saveDialog_ = new QFileDialog(this, QStringLiteral("Save the rows on show"));
-        saveDialog_->setObjectName(QStringLiteral("saveDialog"));
-        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-        saveDialog_->setFileMode(QFileDialog::AnyFile);
-        QStringList filters;
-        for (const SaveFormat& format : formats) {
-            filters << FilterOf(format);
-        }
-        saveDialog_->setNameFilters(filters);
-        saveDialog_->setDefaultSuffix(formats.front().extension);
-        connect(saveDialog_, &QFileDialog::filterSelected, saveDialog_,
-                [this, formats](const QString& filter) {
-                    for (const SaveFormat& format : formats) {
-                        if (FilterOf(format) == filter) {
-                            saveDialog_->setDefaultSuffix(format.extension);
-                        }
-                    }
-                });
-        on(saveDialog_, &QFileDialog::fileSelected, [this](const QString& path) {
-            const SaveChoice choice = ChooseSave(path, saveDialog_->selectedNameFilter());
-            saveRowsTo(choice.path, choice.format);
-        });
-        // First the documents folder, then where the last file went.
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!QFileInfo(folder).isDir()) {
-            folder = QDir::homePath();
-        }
-        saveDialog_->setDirectory(folder);
-        saveDialog_->selectFile(QStringLiteral("hulls.") + formats.front().extension);
+        saveDialog_ = NewSaveDialog(
+            this, [this](const QString& path, std::size_t format) { saveRowsTo(path, format); });
     }
     saveDialog_->open();
 }
 
 bool HullfinderWindow::saveRowsTo(const QString& path, std::size_t format) {
-    const SaveFormat& saved = SaveFormats().at(format);
-    const RowsToSave rows = rowsToSave();
-    const QString shownPath = QDir::toNativeSeparators(path);
-    try {
-        SaveWholeFile(QFile::encodeName(path).toStdString(), saved.bytes(rows));
-    } catch (const std::runtime_error& error) {
-        showNotice(QStringLiteral("Not saved: ") + QString::fromLocal8Bit(error.what()));
-        return false;
-    }
-    const auto count = static_cast<int>(rows.table.rows.size());
-    showNotice(QStringLiteral("Saved %1 %2 to %3 (%4).")
-                   .arg(count)
-                   .arg(count == 1 ? QStringLiteral("hull") : QStringLiteral("hulls"))
-                   .arg(shownPath, saved.name));
-    if (saveDialog_ != nullptr) {
+    const SaveOutcome outcome = SaveRows(rowsToSave(), path, format);
+    showNotice(outcome.notice);
+    if (outcome.saved && saveDialog_ != nullptr) {
+        // The next save starts where this file went.
         saveDialog_->setDirectory(QFileInfo(path).absolutePath());
     }
-    return true;
+    return outcome.saved;
 }
 
 void HullfinderWindow::showNotice(const QString& text) {
-    notice_->setText(text);
-    notice_->show();
-    // A screen reader tells of it as it comes up.
-    QAccessibleEvent alert(notice_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    ShowNotice(notice_, text);
 }
 
 void HullfinderWindow::clearFilters() {
@@ -783,51 +632,25 @@ void HullfinderWindow::clearFilters() {
 }
 
 void HullfinderWindow::showEmptyNotice() {
-    const bool empty = proxy_->rowCount() == 0 && model_->rowCount() > 0;
-    if (empty) {
-        emptyNotice_->setText(
-            NoMatchText(FiltersInForce(filterShown(), raceNames_, techUpTo_->maximum())));
-    }
-    if (empty != emptyNotice_->isVisible()) {
-        emptyNotice_->setVisible(empty);
-        clearFilters_->setVisible(empty);
-        if (empty) {
-            QAccessibleEvent alert(emptyNotice_, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
-    }
+    ShowEmptyNotice(
+        emptyNotice_, clearFilters_, proxy_->rowCount() == 0 && model_->rowCount() > 0, [this] {
+            return NoMatchText(FiltersInForce(filterShown(), raceNames_, techUpTo_->maximum()));
+        });
 }
 
 void HullfinderWindow::fillColumnsMenu() {
-    columnsMenu_->clear();
-    for (const ColumnId column : TableColumns()) {
-        QAction* action = columnsMenu_->addAction(Heading(column));
-        action->setCheckable(true);
-        action->setChecked(!table_->isColumnHidden(SectionOf(column)));
-        // The rows are known by their names: that column stays.
-        action->setEnabled(column != ColumnId::Name);
-        on(action, &QAction::toggled,
-           [this, column](bool shown) { setColumnShown(column, shown); });
-    }
-    columnsMenu_->addSeparator();
-    on(columnsMenu_->addAction(QStringLiteral("Show every column")), &QAction::triggered, [this] {
-        for (const ColumnId column : TableColumns()) {
-            setColumnShown(column, true);
-        }
-    });
+    FillColumnsMenu(
+        columnsMenu_,
+        [this](ColumnId column) { return !table_->isColumnHidden(SectionOf(column)); },
+        [this](ColumnId column, bool shown) { setColumnShown(column, shown); });
 }
 
 void HullfinderWindow::showHeadingMenu(const QPoint& at) {
     fillColumnsMenu();
     const int section = table_->horizontalHeader()->logicalIndexAt(at);
     if (section >= 0 && ColumnAt(section) != ColumnId::Name) {
-        const ColumnId column = ColumnAt(section);
-        QAction* first = columnsMenu_->actions().value(0);
-        auto* hide =
-            new QAction(QStringLiteral("Hide \u201c%1\u201d").arg(Heading(column)), columnsMenu_);
-        on(hide, &QAction::triggered, [this, column] { setColumnShown(column, false); });
-        columnsMenu_->insertAction(first, hide);
-        columnsMenu_->insertSeparator(first);
+        AddHideColumn(columnsMenu_, ColumnAt(section),
+                      [this](ColumnId column, bool shown) { setColumnShown(column, shown); });
     }
     // Filled already: the menu shows as it is.
     const QSignalBlocker blockFill(columnsMenu_);
@@ -872,15 +695,7 @@ void HullfinderWindow::showKeysOverview() {
 }
 
 void HullfinderWindow::fitColumns(int available) {
-    QHeaderView* header = table_->horizontalHeader();
-    const QFontMetrics cells(table_->font());
-    ColumnMeasures measures;
-    measures.cellText = [&cells](const QString& text) { return cells.horizontalAdvance(text); };
-    measures.heading = [header](const QString& text) { return HeadingWidth(*header, text); };
-    measures.padding =
-        2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 6;
-    measures.picture = table_->iconSize().width() + 4;
-    measures.sortMark = SortMarkWidth(*header);
+    const ColumnMeasures measures = MeasuresOf(*table_);
     ColumnChoice choice;
     for (const ColumnId column : TableColumns()) {
         if (table_->isColumnHidden(SectionOf(column))) {
@@ -892,16 +707,14 @@ void HullfinderWindow::fitColumns(int available) {
     const ColumnWidths widths =
         FitWidths(NaturalWidths(model_->cards(), measures), available, choice);
     for (std::size_t section = 0; section < widths.size(); ++section) {
-        header->resizeSection(static_cast<int>(section), widths[section]);
+        table_->horizontalHeader()->resizeSection(static_cast<int>(section), widths[section]);
     }
 }
 
 void HullfinderWindow::showCount() {
-    count_->setReadableText(
-        QStringLiteral("%1 of %2 hulls").arg(proxy_->rowCount()).arg(model_->rowCount()));
-    const auto chosen = static_cast<int>(table_->selectionModel()->selectedRows().size());
-    chosenCount_->setText(chosen == 0 ? QStringLiteral("none chosen")
-                                      : QStringLiteral("%1 chosen").arg(chosen));
+    count_->setReadableText(CountText(proxy_->rowCount(), model_->rowCount()));
+    chosenCount_->setText(
+        ChosenText(static_cast<int>(table_->selectionModel()->selectedRows().size())));
     showEmptyNotice();
     countSettles_->start();
 }
@@ -923,19 +736,14 @@ void HullfinderWindow::showCurrentCard() {
     const int hull = currentHull();
     cardShown_ = hull;
     const int row = model_->rowOfHull(hull);
-    pictureFailure_->hide();
-    pictureFailure_->setReadableText(QString());
+    ClearFailure(pictureFailure_);
     if (row < 0) {
         cardArea_->showEmpty(raceNames_);
         return;
     }
     const std::string failure = cardArea_->show(model_->cardAt(row), bitmapDir_);
     if (!failure.empty()) {
-        // The card stands without its picture, and says why beneath; the
-        // table stays usable, so this ends nothing.
-        pictureFailure_->setReadableText(QStringLiteral("No picture on this card: ") +
-                                         formkit::ReportText(failure));
-        pictureFailure_->show();
+        ShowPictureFailure(pictureFailure_, failure);
     }
 }
 
