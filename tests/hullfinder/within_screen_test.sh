@@ -10,17 +10,6 @@ set -uo pipefail
 # shellcheck source=../support/x11_test.sh
 source "$(dirname "$0")/../support/x11_test.sh"
 
-# wait_until SECONDS COMMAND...: polls until the command succeeds; a guard
-# against a hang, not a measure of speed.
-wait_until() {
-    local tries=$(($1 * 20))
-    shift
-    while ! "$@"; do
-        ((--tries > 0)) || return 1
-        sleep 0.05
-    done
-}
-
 # The frame's extents as "LEFT RIGHT TOP BOTTOM", once the window manager has
 # set them.
 extents_of() {

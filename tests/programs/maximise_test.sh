@@ -28,17 +28,6 @@ above() {
     xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'
 }
 
-# wait_until SECONDS COMMAND...: polls until the command succeeds; a guard
-# against a hang, not a measure of speed.
-wait_until() {
-    local tries=$(($1 * 20))
-    shift
-    while ! "$@"; do
-        ((--tries > 0)) || return 1
-        sleep 0.05
-    done
-}
-
 # check_window TITLE PID SIZE: every maximise request leaves it at SIZE.
 check_window() {
     local title=$1 pid=$2 size=$3 id request

@@ -3,6 +3,7 @@
 #   require_x11_tools [TOOL...]    skip (status 77) unless Xvfb, xdotool and
 #                                  the extra tools are there
 #   make_scratch                   sets $scratch, a folder removed at exit
+#   wait_until SECONDS COMMAND...  polls until COMMAND succeeds (status 1 if not)
 #   run_under_xvfb SCRIPT ARGS...  runs "SCRIPT --inside ARGS..." on a fresh
 #                                  X server, failing the test if it hangs (its
 #                                  screen WxHxDEPTH from $XVFB_SCREEN if set)
@@ -29,6 +30,17 @@ require_x11_tools() {
     local tool
     for tool in Xvfb xdotool "$@"; do
         command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+}
+
+# wait_until SECONDS COMMAND...: polls until the command succeeds; a guard
+# against a hang, not a measure of speed.
+wait_until() {
+    local tries=$(($1 * 20))
+    shift
+    while ! "$@"; do
+        ((--tries > 0)) || return 1
+        sleep 0.05
     done
 }
 
