@@ -23,6 +23,7 @@
 #include "bench_env.h"
 
 #include "formkit/look.h"
+#include "hullfinder/freed_memory.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/hullfinder_window.h"
 
@@ -184,6 +185,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Hullfinder"));
     bench::ReportFailuresToStderr();
     formkit::InstallFontSubstitutes();
+    // As Hullfinder's start does before it builds the window.
+    hullfinder::PrepareForLongUse();
     hullfinder::HullfinderWindow window(bench::DemoFolder());
     window.load();
     window.show();

@@ -9,6 +9,7 @@
 #include "bench_env.h"
 
 #include "formkit/look.h"
+#include "hullfinder/freed_memory.h"
 #include "hullfinder/hullfinder_window.h"
 
 #include <QApplication>
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::ReportFailuresToStderr();
     formkit::InstallFontSubstitutes();
+    // As Hullfinder's start does before it builds the window.
+    hullfinder::PrepareForLongUse();
     hullfinder::HullfinderWindow window(bench::DemoFolder());
     window.load();
     window.show();

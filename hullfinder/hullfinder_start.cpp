@@ -4,6 +4,7 @@
 #include "formkit/program_start.h"
 #include "gamedata/paths.h"
 #include "hullfinder/catalogue_command.h"
+#include "hullfinder/freed_memory.h"
 #include "hullfinder/hullfinder_identity.h"
 #include "hullfinder/hullfinder_window.h"
 #include "hullfinder/start_decision.h"
@@ -14,6 +15,7 @@
 namespace hullfinder {
 
 std::unique_ptr<HullfinderWindow> ShowMainWindow(const std::string& gameFolder, bool folderGiven) {
+    PrepareForLongUse();
     return formkit::ShowLoadedWindow<HullfinderWindow>(
         folderGiven ? gamedata::FailurePlace::GivenFolder : gamedata::FailurePlace::ProgramFolder,
         &HullfinderWindow::load, gameFolder);

@@ -20,8 +20,9 @@ int StartHullfinder(int argc, char** argv);
 formkit::ProgramStart HullfinderStart(std::vector<std::string> arguments,
                                       std::function<std::string()> programFolderOf);
 
-// Creates the window, loads it and shows it without blocking. When loading
-// fails the failure has been reported and the window is not shown.
+// Prepares the process for long use (PrepareForLongUse), creates the window,
+// loads it and shows it without blocking. When loading fails the failure has
+// been reported and the window is not shown.
 std::unique_ptr<HullfinderWindow> ShowMainWindow(const std::string& gameFolder, bool folderGiven);
 
 } // namespace hullfinder

@@ -555,6 +555,8 @@ void HullfinderWindow::compareSelected() {
             this);
     }
     compareWindow_->showComparison(Compare(cards));
+    // The pictures of the comparison before, unless shown elsewhere.
+    pictures_.forgetUnshown();
     compareWindow_->show();
     compareWindow_->raise();
     compareWindow_->activateWindow();

@@ -11,6 +11,7 @@
 namespace hullfinder {
 
 void PictureShelf::lookUp(const std::string& bitmapDir, const std::vector<std::int16_t>& numbers) {
+    forgetUnshown();
     bitmapDir_ = bitmapDir;
     paths_.clear();
     const gamedata::ListingsKept oneListingEach;
@@ -20,6 +21,11 @@ void PictureShelf::lookUp(const std::string& bitmapDir, const std::vector<std::i
                            gamedata::ResolveNameCase(gamedata::PicturePath(bitmapDir, number)));
         }
     }
+}
+
+void PictureShelf::forgetUnshown() {
+    // A pixmap not shared with any other is the shelf's own copy alone.
+    std::erase_if(kept_, [](const auto& entry) { return entry.second.shown.isDetached(); });
 }
 
 QPixmap PictureShelf::picture(std::int16_t number, int height, qreal ratio) {

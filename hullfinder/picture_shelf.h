@@ -32,8 +32,18 @@ class PictureShelf {
 public:
     // Looks up the real path of each picture of `numbers` in `bitmapDir` (a
     // folder path ending in a separator), in place of the paths looked up
-    // before. Pictures already decoded stay kept.
+    // before. Pictures already decoded stay kept while something shows them
+    // (forgetUnshown).
     void lookUp(const std::string& bitmapDir, const std::vector<std::int16_t>& numbers);
+
+    // Forgets the pictures nothing shows any more: those of which no copy is
+    // held but the shelf's own (a table row's or a comparison's copy keeps
+    // its picture). A picture forgotten is decoded again when it is next
+    // asked for.
+    void forgetUnshown();
+
+    // How many pictures are kept decoded, at every height asked for.
+    int keptCount() const { return static_cast<int>(kept_.size()); }
 
     // Picture `number`, scaled down to `height` logical pixels when it is
     // higher, drawn at the screen's `ratio` of device pixels to logical ones

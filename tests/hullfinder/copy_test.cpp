@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -55,6 +56,7 @@ private slots:
     void compareOpensTheChosenHulls_data();
     void compareOpensTheChosenHulls();
     void compareWindowCopiesItsTable();
+    void compareAgainKeepsWindowAndPictures();
     void searchKeys();
 };
 
@@ -154,6 +156,35 @@ void CopyTest::compareOpensTheChosenHulls() {
         QCOMPARE(compare->table()->horizontalHeaderItem(column)->text(),
                  QStringLiteral("HULL %1").arg(inTableOrder[column] + 1));
     }
+}
+
+// Comparing again fills the same window, and a hull compared again shows the
+// picture it showed, not a copy decoded anew.
+void CopyTest::compareAgainKeepsWindowAndPictures() {
+    const auto window = OpenWindow(game_.folder());
+    const auto pictureIn = [&window](int column) {
+        return window->compareWindow()
+            ->table()
+            ->item(0, column)
+            ->data(Qt::DecorationRole)
+            .value<QPixmap>();
+    };
+    Select(*window, {1, 4}); // hulls 2 and 5
+    window->compareSelected();
+    // Null once the window it points to is gone.
+    const QPointer<hullfinder::CompareWindow> compare = window->compareWindow();
+    QVERIFY(compare != nullptr);
+    const qint64 hull2 = pictureIn(0).cacheKey();
+    const qint64 hull5 = pictureIn(1).cacheKey();
+    QVERIFY(!pictureIn(0).isNull() && hull2 != hull5);
+
+    Select(*window, {1, 7}); // hulls 2 and 8
+    window->compareSelected();
+    QVERIFY(compare != nullptr);
+    QCOMPARE(window->compareWindow(), compare.data());
+    QCOMPARE(compare->table()->horizontalHeaderItem(1)->text(), QStringLiteral("HULL 8"));
+    QCOMPARE(pictureIn(0).cacheKey(), hull2);
+    QVERIFY(pictureIn(1).cacheKey() != hull5);
 }
 
 void CopyTest::compareWindowCopiesItsTable() {
