@@ -2,6 +2,7 @@
 
 #include "formkit/contrast.h"
 #include "formkit/failure.h"
+#include "hullfinder/picture_cell_delegate.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -53,6 +54,8 @@ CompareWindow::CompareWindow(PictureLoader loadPicture, QWidget* parent)
     table_->setAccessibleName(QStringLiteral("Comparison"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(true);
+    // The first row holds the pictures.
+    table_->setItemDelegateForRow(0, new PictureCellDelegate(table_));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(table_);

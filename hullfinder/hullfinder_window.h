@@ -84,6 +84,8 @@ public:
     QTableView* table() const { return table_; }
     HullFilterProxy* shownHulls() const { return proxy_; }
     HullListModel* hulls() const { return model_; }
+    // The pictures the table and the comparison show, kept decoded.
+    const PictureShelf& pictures() const { return pictures_; }
     QLineEdit* search() const { return search_; }
     // The races whose hulls to show, under the card.
     RaceChoice* races() const { return races_; }

@@ -10,6 +10,14 @@
 
 namespace hullfinder {
 
+namespace {
+
+int DeviceHeight(int height, qreal ratio) {
+    return std::max(1, qRound(height * ratio));
+}
+
+} // namespace
+
 void PictureShelf::lookUp(const std::string& bitmapDir, const std::vector<std::int16_t>& numbers) {
     forgetUnshown();
     bitmapDir_ = bitmapDir;
@@ -28,13 +36,17 @@ void PictureShelf::forgetUnshown() {
     std::erase_if(kept_, [](const auto& entry) { return entry.second.shown.isDetached(); });
 }
 
+bool PictureShelf::keeps(std::int16_t number, int height, qreal ratio) const {
+    return kept_.contains({number, DeviceHeight(height, ratio)});
+}
+
 QPixmap PictureShelf::picture(std::int16_t number, int height, qreal ratio) {
     const auto path = paths_.find(number);
     const shipcard::PictureBytes read = shipcard::ReadPictureBytes(
         path != paths_.end() ? path->second : gamedata::PicturePath(bitmapDir_, number));
     const std::size_t hash = std::hash<std::string_view>{}(
         std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
-    const int deviceHeight = std::max(1, qRound(height * ratio));
+    const int deviceHeight = DeviceHeight(height, ratio);
     Kept& kept = kept_[{number, deviceHeight}];
     if (kept.shown.isNull() || kept.size != read.bytes.size() || kept.hash != hash) {
         const QPixmap full = shipcard::DecodePicture(read);

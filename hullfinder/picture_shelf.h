@@ -42,8 +42,8 @@ public:
     // asked for.
     void forgetUnshown();
 
-    // How many pictures are kept decoded, at every height asked for.
-    int keptCount() const { return static_cast<int>(kept_.size()); }
+    // Whether picture `number` is kept decoded for `height` at `ratio`.
+    bool keeps(std::int16_t number, int height, qreal ratio = 1.0) const;
 
     // Picture `number`, scaled down to `height` logical pixels when it is
     // higher, drawn at the screen's `ratio` of device pixels to logical ones

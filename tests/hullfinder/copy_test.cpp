@@ -158,8 +158,9 @@ void CopyTest::compareOpensTheChosenHulls() {
     }
 }
 
-// Comparing again fills the same window, and a hull compared again shows the
-// picture it showed, not a copy decoded anew.
+// Comparing again fills the same window, a hull compared again shows the
+// picture it showed, not a copy decoded anew, and the pictures of a hull no
+// longer compared are let go once the window has been painted without them.
 void CopyTest::compareAgainKeepsWindowAndPictures() {
     const auto window = OpenWindow(game_.folder());
     const auto pictureIn = [&window](int column) {
@@ -185,6 +186,20 @@ void CopyTest::compareAgainKeepsWindowAndPictures() {
     QCOMPARE(compare->table()->horizontalHeaderItem(1)->text(), QStringLiteral("HULL 8"));
     QCOMPARE(pictureIn(0).cacheKey(), hull2);
     QVERIFY(pictureIn(1).cacheKey() != hull5);
+
+    compare->grab();         // painted with hulls 2 and 8
+    Select(*window, {2, 7}); // hulls 3 and 8
+    window->compareSelected();
+    compare->grab();
+    const auto pictureNumberOf = [&window](int hull) {
+        return window->hulls()->cardAt(window->hulls()->rowOfHull(hull)).picture;
+    };
+    const qreal ratio = window->devicePixelRatioF();
+    const int height = hullfinder::CompareWindow::kPictureHeight;
+    QVERIFY(!window->pictures().keeps(pictureNumberOf(2), height, ratio));
+    QVERIFY(!window->pictures().keeps(pictureNumberOf(5), height, ratio));
+    QVERIFY(window->pictures().keeps(pictureNumberOf(3), height, ratio));
+    QVERIFY(window->pictures().keeps(pictureNumberOf(8), height, ratio));
 }
 
 void CopyTest::compareWindowCopiesItsTable() {

@@ -50,7 +50,6 @@ void PictureShelfTest::sameBytesDecodedOnce() {
     // Read again, as a reload does, with the same bytes.
     shelf_.lookUp(bitmapDir(), {kHeld, kLetGo});
     QCOMPARE(shelf_.picture(kHeld, 20).cacheKey(), first.cacheKey());
-    QCOMPARE(shelf_.keptCount(), 1);
 }
 
 void PictureShelfTest::changedBytesDecodedAgain() {
@@ -75,7 +74,7 @@ void PictureShelfTest::letsGoOfWhatNothingShows() {
     const QPixmap held = shelf_.picture(kHeld, 20);
     const qint64 letGoKey = shelf_.picture(kLetGo, 20).cacheKey();
     shelf_.picture(kLetGo, 64);
-    QCOMPARE(shelf_.keptCount(), 3);
+    QVERIFY(shelf_.keeps(kLetGo, 20) && shelf_.keeps(kLetGo, 64));
 
     if (byReading) {
         shelf_.lookUp(bitmapDir(), {kHeld, kLetGo});
@@ -83,13 +82,15 @@ void PictureShelfTest::letsGoOfWhatNothingShows() {
         shelf_.forgetUnshown();
     }
 
-    QCOMPARE(shelf_.keptCount(), 1);
+    QVERIFY(!shelf_.keeps(kLetGo, 20));
+    QVERIFY(!shelf_.keeps(kLetGo, 64));
+    QVERIFY(shelf_.keeps(kHeld, 20));
     QCOMPARE(shelf_.picture(kHeld, 20).cacheKey(), held.cacheKey());
     // Decoded anew when it is asked for again.
     const QPixmap again = shelf_.picture(kLetGo, 20);
     QVERIFY(!again.isNull());
     QVERIFY(again.cacheKey() != letGoKey);
-    QCOMPARE(shelf_.keptCount(), 2);
+    QVERIFY(shelf_.keeps(kLetGo, 20));
 }
 
 QTEST_MAIN(PictureShelfTest)
