@@ -2,29 +2,21 @@
 
 #include <QPixmapCache>
 
+// Any of the C library's headers defines __GLIBC__, which tells whether
+// glibc's own tuning is there: one of them before the test.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace hullfinder {
 
-namespace {
-
-// glibc's own first bound, which setting it keeps from rising.
-constexpr int kMappedApartBytes = 128 * 1024;
-
-} // namespace
-
 void PrepareForLongUse() {
     QPixmapCache::setCacheLimit(kPaintedPiecesKiB);
 #if defined(__GLIBC__)
+    // Setting the bound also keeps glibc from moving it.
     ::mallopt(M_MMAP_THRESHOLD, kMappedApartBytes);
-#endif
-}
-
-void GiveBackFreedMemory() {
-#if defined(__GLIBC__)
-    ::malloc_trim(0);
 #endif
 }
 

@@ -9,21 +9,18 @@ namespace hullfinder {
 // height a comparison had once (docs/benchmarks.md).
 inline constexpr int kPaintedPiecesKiB = 2048;
 
+// The size from which glibc gives each block a mapping of its own, handed
+// back to the system as soon as the block is freed: its own first bound.
+inline constexpr int kMappedApartBytes = 128 * 1024;
+
 // Sets the process up for long use, before the main window is built: Qt's
 // cache of painted pieces held to kPaintedPiecesKiB, and every block of
-// 128 KiB or more (a window's backing store, a picture decoded whole) in a
-// mapping of its own, given back to the system as soon as it is freed.
-// glibc would otherwise raise that bound to the largest block freed so far
-// (a compare window's backing store, some 1.7 MB) and, from then on, place
-// such blocks among the small pieces still in use, where their memory stays
-// with the process once freed.
+// kMappedApartBytes or more (a window's backing store, a picture decoded
+// whole) in a mapping of its own. glibc would otherwise raise that bound to
+// the largest such block freed so far (a compare window's backing store,
+// some 1.7 MB) and from then on place those blocks among the small pieces
+// still in use, where their memory stays with the process once they are
+// freed. Other allocators are left as they are.
 void PrepareForLongUse();
-
-// Gives the memory freed so far back to the system, where the allocator
-// would keep it for later: glibc's keeps the pieces a reload or a comparison
-// frees scattered among those still in use, and a window reloaded thousands
-// of times grew by some 7 KB a reload (docs/benchmarks.md). Does nothing
-// with other allocators.
-void GiveBackFreedMemory();
 
 } // namespace hullfinder

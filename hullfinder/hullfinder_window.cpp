@@ -19,7 +19,6 @@
 #include "hullfinder/failure_lines.h"
 #include "hullfinder/filters_in_force.h"
 #include "hullfinder/flow_row.h"
-#include "hullfinder/freed_memory.h"
 #include "hullfinder/game_folder_watcher.h"
 #include "hullfinder/hull_filter_proxy.h"
 #include "hullfinder/hull_list_model.h"
@@ -431,7 +430,6 @@ void HullfinderWindow::reload() {
     } catch (const gamedata::GameDataError& error) {
         ShowReloadFailure(failureBar_, error.what());
     }
-    GiveBackFreedMemory();
 }
 
 HullFilter HullfinderWindow::filterShown() const {
@@ -560,7 +558,6 @@ void HullfinderWindow::compareSelected() {
     compareWindow_->show();
     compareWindow_->raise();
     compareWindow_->activateWindow();
-    GiveBackFreedMemory();
 }
 
 void HullfinderWindow::copyCard() const {
