@@ -57,6 +57,7 @@ private slots:
     void initTestCase();
     void titleAndSize();
     void countFollowsTheFilters();
+    void filtersStandStillAsTheCountChanges();
     void filterKeepsTheChosenRowsOnShow_data();
     void filterKeepsTheChosenRowsOnShow();
     void cardFollowsTheCurrentRow();
@@ -108,6 +109,54 @@ void WindowTest::countFollowsTheFilters() {
     QCOMPARE(window->count()->text(), QStringLiteral("0 of 105 hulls"));
     QVERIFY(window->card().imgShip->isHidden());
     QCOMPARE(window->card().lblHull->text(), QString());
+}
+
+// The counts are as wide as any count of the game's hulls: as they change,
+// the search field beside them keeps its width and nothing moves, and the
+// whole of each stays readable, in a larger font too and with more hulls.
+void WindowTest::filtersStandStillAsTheCountChanges() {
+    const auto window = OpenWindow(game_.folder());
+    const auto laidOut = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+    const auto fits = [](const QLabel* count) {
+        return count->fontMetrics().horizontalAdvance(count->text()) <=
+               count->contentsRect().width();
+    };
+    laidOut();
+    const QRect search = window->search()->geometry();
+    const QRect count = window->count()->geometry();
+    QVERIFY(fits(window->count()) && fits(window->chosenCount()));
+    // 17, 8 and 0 of 105 hulls; with none on show, none chosen.
+    for (const QString& typed :
+         {QStringLiteral("\"hull 1\""), QStringLiteral("\"hull 10\""), QStringLiteral("zzz")}) {
+        window->search()->setText(typed);
+        laidOut();
+        QCOMPARE(window->search()->geometry(), search);
+        QCOMPARE(window->count()->geometry(), count);
+        QVERIFY(fits(window->count()) && fits(window->chosenCount()));
+    }
+    QCOMPARE(window->count()->text(), QStringLiteral("0 of 105 hulls"));
+    QCOMPARE(window->chosenCount()->text(), QStringLiteral("none chosen"));
+
+    QFont larger = window->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    window->setFont(larger);
+    window->search()->clear();
+    QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
+    QVERIFY(fits(window->count()) && fits(window->chosenCount()));
+
+    // A game of more hulls than four digits write, all of them chosen.
+    QTRY_VERIFY(!window->picturesAwaitWatch());
+    std::vector<shipcard::CardContent> many = window->hulls()->cards();
+    for (int hull = 106; hull <= 10500; ++hull) {
+        shipcard::CardContent copy = many[static_cast<std::size_t>(hull % 105)];
+        copy.hull = static_cast<std::int16_t>(hull);
+        many.push_back(copy);
+    }
+    window->hulls()->setCards(std::move(many));
+    window->table()->selectAll();
+    QCOMPARE(window->count()->text(), QStringLiteral("10500 of 10500 hulls"));
+    QCOMPARE(window->chosenCount()->text(), QStringLiteral("10500 chosen"));
+    QVERIFY(fits(window->count()) && fits(window->chosenCount()));
 }
 
 void WindowTest::filterKeepsTheChosenRowsOnShow_data() {
