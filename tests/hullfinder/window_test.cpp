@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -58,6 +59,7 @@ private slots:
     void titleAndSize();
     void countFollowsTheFilters();
     void filtersStandStillAsTheCountChanges();
+    void filterRepaintsOnlyTheScrollBarItChanges();
     void filterKeepsTheChosenRowsOnShow_data();
     void filterKeepsTheChosenRowsOnShow();
     void cardFollowsTheCurrentRow();
@@ -157,6 +159,58 @@ void WindowTest::filtersStandStillAsTheCountChanges() {
     QCOMPARE(window->count()->text(), QStringLiteral("10500 of 10500 hulls"));
     QCOMPARE(window->chosenCount()->text(), QStringLiteral("10500 chosen"));
     QVERIFY(fits(window->count()) && fits(window->chosenCount()));
+}
+
+// A filter that changes the rows on show repaints the table's vertical
+// scroll bar, whose range it changes, and not the horizontal one, which it
+// leaves as it was; the bars still come and go with the rows.
+void WindowTest::filterRepaintsOnlyTheScrollBarItChanges() {
+    const auto window = OpenWindow(game_.folder());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QScrollBar* across = window->table()->horizontalScrollBar();
+    QScrollBar* down = window->table()->verticalScrollBar();
+    // The columns are wider than the table on the test's screen, and more
+    // than 32 rows higher.
+    QVERIFY(across->isVisible() && down->isVisible());
+    class Paints : public QObject {
+    public:
+        std::map<QObject*, int> count;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                ++count[watched];
+            }
+            return false;
+        }
+    } paints;
+    across->installEventFilter(&paints);
+    down->installEventFilter(&paints);
+    const auto settle = [] {
+        for (int pass = 0; pass < 5; ++pass) {
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    paints.count.clear();
+
+    // 54, 85 and 32 of the 105 hulls: tech levels up to 5, 8 and 3.
+    for (const int tech : {5, 8, 3}) {
+        const int maximum = down->maximum();
+        window->techUpTo()->setValue(tech);
+        settle();
+        QVERIFY(down->maximum() != maximum);
+    }
+    QCOMPARE(paints.count[across], 0);
+    QVERIFY(paints.count[down] >= 3);
+
+    // Four rows fit: no vertical bar, until every row is back.
+    window->search()->setText(QStringLiteral("\"hull 10\""));
+    settle();
+    QVERIFY(!down->isVisible());
+    window->techUpTo()->setValue(window->techUpTo()->maximum());
+    window->search()->clear();
+    settle();
+    QVERIFY(down->isVisible() && across->isVisible());
+    QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
 }
 
 void WindowTest::filterKeepsTheChosenRowsOnShow_data() {
