@@ -5,8 +5,7 @@
 
 namespace hullfinder {
 
-PngWorkers::PngWorkers(std::size_t threads, QSize canvasSize)
-    : canvasSize_(canvasSize), mostCanvases_(threads + 1) {
+PngWorkers::PngWorkers(std::size_t threads, QSize canvasSize) : canvasSize_(canvasSize) {
     try {
         for (std::size_t i = 0; i < threads; ++i) {
             threads_.emplace_back([this] { work(); });
@@ -22,7 +21,7 @@ PngWorkers::~PngWorkers() {
         const std::lock_guard lock(mutex_);
         ending_ = true;
     }
-    changed_.notify_all();
+    jobsGiven_.notify_all();
     for (std::thread& thread : threads_) {
         thread.join();
     }
@@ -36,7 +35,7 @@ std::size_t PngWorkers::WritersForThisMachine() {
 
 QImage PngWorkers::canvas() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock,
+    settled_.wait(lock,
                   [this] { return !shelf_.empty() || canvasesMade_ < mostCanvases_ || failure_; });
     if (failure_) {
         std::rethrow_exception(failure_);
@@ -56,7 +55,7 @@ void PngWorkers::handBack(QImage canvas) {
         const std::lock_guard lock(mutex_);
         shelf_.push_back(std::move(canvas));
     }
-    changed_.notify_all();
+    settled_.notify_all();
 }
 
 void PngWorkers::run(std::function<void(shipcard::PngWriter&)> job) {
@@ -71,12 +70,12 @@ void PngWorkers::run(std::function<void(shipcard::PngWriter&)> job) {
         const std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
     }
-    changed_.notify_all();
+    jobsGiven_.notify_one();
 }
 
 void PngWorkers::finish() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return (jobs_.empty() && running_ == 0) || failure_; });
+    settled_.wait(lock, [this] { return (jobs_.empty() && running_ == 0) || failure_; });
     if (failure_) {
         std::rethrow_exception(failure_);
     }
@@ -87,9 +86,16 @@ void PngWorkers::runJob(std::function<void(shipcard::PngWriter&)>& job,
     try {
         job(writer);
     } catch (...) {
+        fail();
+    }
+}
+
+void PngWorkers::fail() {
+    {
         const std::lock_guard lock(mutex_);
         failure_ = failure_ ? failure_ : std::current_exception();
     }
+    settled_.notify_all();
 }
 
 void PngWorkers::work() {
@@ -97,14 +103,12 @@ void PngWorkers::work() {
     try {
         writer = std::make_unique<shipcard::PngWriter>();
     } catch (...) {
-        const std::lock_guard lock(mutex_);
-        failure_ = failure_ ? failure_ : std::current_exception();
-        changed_.notify_all();
+        fail();
         return;
     }
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return !jobs_.empty() || ending_; });
+        jobsGiven_.wait(lock, [this] { return !jobs_.empty() || ending_; });
         if (jobs_.empty()) {
             return; // ending, every job run
         }
@@ -116,7 +120,9 @@ void PngWorkers::work() {
         job = nullptr; // what it holds let go before the job counts as run
         lock.lock();
         --running_;
-        changed_.notify_all();
+        if (jobs_.empty() && running_ == 0) {
+            settled_.notify_all();
+        }
     }
 }
 

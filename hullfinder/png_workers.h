@@ -53,10 +53,12 @@ public:
 
 private:
     void work();
+    // Keeps the failure being handled, the first one only.
+    void fail();
     void runJob(std::function<void(shipcard::PngWriter&)>& job, shipcard::PngWriter& writer);
 
     const QSize canvasSize_;
-    std::size_t mostCanvases_;
+    std::size_t mostCanvases_ = 1;
     std::size_t canvasesMade_ = 0;
     std::vector<QImage> shelf_;
     std::deque<std::function<void(shipcard::PngWriter&)>> jobs_;
@@ -64,7 +66,8 @@ private:
     bool ending_ = false;
     std::exception_ptr failure_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable jobsGiven_;              // for the writers
+    std::condition_variable settled_;                // a canvas back, every job run, or a failure
     std::unique_ptr<shipcard::PngWriter> ownWriter_; // for jobs run where they are given
     std::vector<std::thread> threads_;
 };
