@@ -1,11 +1,13 @@
 # shellcheck shell=bash
 # Shared by the shell tests that need a Wayland compositor of their own. Source
 # it after x11_test.sh (for skip, fail and make_scratch), then:
-#   start_headless_weston   after make_scratch: starts a headless Weston with
-#                           a runtime folder and a home in $scratch, waits for
-#                           its socket and points Qt at it; skips (status 77)
-#                           without weston or when it does not come up. At
-#                           exit Weston ends, with every process in $pids.
+#   start_headless_weston [OPTION...]
+#                           after make_scratch: starts a headless Weston (with
+#                           these options of weston's) with a runtime folder
+#                           and a home in $scratch, waits for its socket and
+#                           points Qt at it; skips (status 77) without weston
+#                           or when it does not come up. At exit Weston ends,
+#                           with every process in $pids.
 #   start_nested_weston W H  inside an X session: Weston in an X window, keys
 #                           from the X server reaching its clients (below)
 
@@ -17,7 +19,7 @@ start_headless_weston() {
 
     export XDG_RUNTIME_DIR=${scratch:?make_scratch first}/runtime HOME=$scratch/home LC_ALL=C.UTF-8
     mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME" || fail "cannot make the session folders"
-    weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
+    weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 "$@" \
         >"$scratch/weston.log" 2>&1 &
     weston_pid=$!
     pids=()
