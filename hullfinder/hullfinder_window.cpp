@@ -147,8 +147,7 @@ void HullfinderWindow::buildControls() {
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));
     search_->setAccessibleName(QStringLiteral("Search"));
-    search_->setPlaceholderText(
-        QStringLiteral("Search names and notes, or cargo>=200 beams<=4 tech 3-6"));
+    search_->setPlaceholderText(SearchExample());
     cardArea_ = new shipcard::CardArea(this);
 
     searchProblem_ = new QLineEdit(this);
