@@ -18,8 +18,11 @@
 
     // As Hullfinder folds its search: compatibility decomposition, marks
     // dropped, letter case folded. The rows hold their texts folded already.
+    // Hullfinder looks at the marks one UTF-16 unit at a time, so it keeps
+    // those beyond the first plane (two units each).
     const folded = (text) =>
-        text.normalize("NFKD").replace(/\p{M}/gu, "").toLowerCase().replace(/\u03c2/g, "\u03c3");
+        text.normalize("NFKD").replace(/\p{M}/gu, (mark) => (mark.length === 1 ? "" : mark))
+            .toLowerCase().replace(/\u03c2/g, "\u03c3");
 
     const show = (id) => {
         current = cards.has(id) ? id : null;

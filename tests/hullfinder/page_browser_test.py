@@ -402,7 +402,16 @@ def check_search_cases(driver, page, cases_path):
     open_page(driver, page)
     field = driver.find_element(By.ID, "search")
     for text, kept, line in read_cases(cases_path):
-        hulls, _ = search_for(driver, text)
+        if all(ord(c) <= 0xFFFF for c in text):
+            hulls, _ = search_for(driver, text)
+        else:
+            # ChromeDriver types nothing beyond the first plane: the text
+            # goes in as an input method would put it.
+            driver.execute_script("""
+                const field = document.getElementById("search");
+                field.value = arguments[0];
+                field.dispatchEvent(new Event("input"));""", text)
+            hulls = hulls_on_show(driver)
         said = driver.execute_script("return document.getElementById('unread').textContent")
         check(sorted(hulls) == kept, "%r keeps %s: %s" % (text, kept, hulls))
         check(said == line, "%r says %r: %r" % (text, line, said))
