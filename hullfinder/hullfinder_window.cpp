@@ -4,6 +4,7 @@
 #include "formkit/form_layout.h"
 #include "formkit/look.h"
 #include "formkit/readable_label.h"
+#include "formkit/whole_text.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/game_files.h"
 #include "gamedata/hull_record.h"
@@ -162,11 +163,11 @@ void HullfinderWindow::buildControls() {
 
     sortChoice_ = new SortChoice(this);
 
-    cloakOnly_ = new QCheckBox(QStringLiteral("C&loaking device only"), this);
+    cloakOnly_ = new formkit::WholeCheckBox(QStringLiteral("C&loaking device only"), this);
     cloakOnly_->setObjectName(QStringLiteral("cloakOnly"));
     cloakOnly_->setAccessibleName(QStringLiteral("Cloaking device only"));
 
-    auto* techLabel = new QLabel(QStringLiteral("&Tech level up to"), this);
+    auto* techLabel = new formkit::WholeLabel(QStringLiteral("&Tech level up to"), this);
     techUpTo_ = new QSpinBox(this);
     techUpTo_->setObjectName(QStringLiteral("techUpTo"));
     techUpTo_->setAccessibleName(QStringLiteral("Tech level up to"));
