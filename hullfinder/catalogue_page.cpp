@@ -1,6 +1,8 @@
 #include "hullfinder/catalogue_page.h"
 
 #include "hullfinder/hull_filter.h"
+#include "hullfinder/page_search.h"
+#include "hullfinder/search_query.h"
 #include "shipcard/card_text.h"
 
 #include <QCryptographicHash>
@@ -188,13 +190,15 @@ QString Races(const shipcard::CardContent& card) {
 
 void Row(PageBytes& out, const CataloguePage& page, const HullOnPage& hull) {
     const shipcard::CardContent& card = hull.card;
-    // The search's texts, folded as Hullfinder folds them.
+    // The search's texts, folded as Hullfinder folds them, and the figures
+    // its conditions compare.
     const SearchTexts texts = SearchTextsOf(card);
-    QString html = QStringLiteral("<tr data-card=\"%1\" data-hull=\"%2\" data-races=\"%3\" "
-                                  "data-name=\"%4\" data-note=\"%5\">")
-                       .arg(CardId(card))
-                       .arg(card.hull)
-                       .arg(Races(card), PageText(texts.name), PageText(texts.note));
+    QString html =
+        QStringLiteral("<tr data-card=\"%1\" data-hull=\"%2\" data-races=\"%3\" "
+                       "data-name=\"%4\" data-note=\"%5\" data-figures=\"%6\">")
+            .arg(CardId(card))
+            .arg(card.hull)
+            .arg(Races(card), PageText(texts.name), PageText(texts.note), FiguresText(card));
     // The name links to the card; without a name column, the first cell does.
     const auto nameAt =
         std::find(page.columns.begin(), page.columns.end(), ColumnId::Name) - page.columns.begin();
@@ -296,10 +300,13 @@ std::string CataloguePageBytes(const CataloguePage& page) {
     html +=
         QStringLiteral("<div class=\"controls\" id=\"controls\" hidden>"
                        "<label for=\"search\">Search</label> <input type=\"search\" id=\"search\" "
-                       "placeholder=\"Names and special notes\" autocomplete=\"off\">"
-                       "<label for=\"race\">Race</label> ");
+                       "placeholder=\"%1\" autocomplete=\"off\" aria-describedby=\"unread\" "
+                       "data-columns=\"%2\">"
+                       "<label for=\"race\">Race</label> ")
+            .arg(PageText(SearchExample()), PageText(ConditionNamesJson()));
     html += RaceChoice(page);
-    html += QStringLiteral("<p id=\"count\" role=\"status\"></p></div>\n");
+    html += QStringLiteral("<p id=\"count\" role=\"status\"></p>"
+                           "<p id=\"unread\" role=\"status\"></p></div>\n");
     html += QStringLiteral("<div class=\"table-region\" tabindex=\"0\" role=\"region\" "
                            "aria-labelledby=\"hulls-caption\">\n<table id=\"hulls\">\n"
                            "<caption id=\"hulls-caption\">Hulls</caption>\n");

@@ -1,0 +1,41 @@
+#pragma once
+
+// Check boxes, radio buttons and the checks of lists and menus that stand
+// out from what is around them in every palette. Fusion draws an unchecked
+// box's edge a shade darker than the window, which a dark palette makes dark
+// on dark: under Adwaita-dark 1.1 : 1 against the list, and the race list's
+// boxes could not be seen at all.
+
+#include <QColor>
+#include <QProxyStyle>
+
+class QApplication;
+class QPalette;
+
+namespace formkit {
+
+// The least contrast of a control's edge against its fill and surroundings
+// (the web's accessibility guidelines for the parts of a control).
+inline constexpr double kVisibleContrast = 3.0;
+
+// The colour of an indicator's edge: halfway between the palette's text and
+// its fill (Base), taken to kVisibleContrast against the fill and against
+// `around`, what the indicator stands on.
+QColor IndicatorEdge(const QPalette& palette, const QColor& around);
+
+// The desktop's own style, whose indicators get an edge in IndicatorEdge.
+class VisibleIndicatorsStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
+
+// Wraps the application's style (the desktop's, or the one Qt was told to
+// use) in a VisibleIndicatorsStyle.
+void ShowIndicatorsInEveryPalette();
+
+} // namespace formkit
