@@ -50,7 +50,11 @@ void VisibleIndicatorsStyle::drawPrimitive(PrimitiveElement element, const QStyl
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, !box);
     painter->setBrush(Qt::NoBrush);
-    QPen edge(IndicatorEdge(option->palette, Around(element, *option, widget)));
+    // A control that cannot be used keeps the dimmed look of its palette.
+    const bool enabled = (option->state & State_Enabled) != 0;
+    QPen edge(enabled ? IndicatorEdge(option->palette, Around(element, *option, widget))
+                      : Halfway(option->palette.color(QPalette::Disabled, QPalette::Text),
+                                option->palette.color(QPalette::Disabled, QPalette::Base)));
     edge.setCosmetic(true);
     painter->setPen(edge);
     const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -23,7 +23,9 @@ inline constexpr double kVisibleContrast = 3.0;
 // `around`, what the indicator stands on.
 QColor IndicatorEdge(const QPalette& palette, const QColor& around);
 
-// The desktop's own style, whose indicators get an edge in IndicatorEdge.
+// The desktop's own style, whose indicators get an edge in IndicatorEdge
+// (a disabled one halfway between the disabled text and fill, as dim as the
+// rest of a control that cannot be used).
 class VisibleIndicatorsStyle : public QProxyStyle {
     Q_OBJECT
 
