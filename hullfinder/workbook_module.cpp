@@ -51,10 +51,15 @@ std::string WorkbookBytesThroughModule(const QString& modulePath,
     }
     std::string bytes;
     std::string error;
-    if (!reinterpret_cast<WorkbookEntry>(entry)(SHIPCARD_VERSION, sheets, bytes, error)) {
-        throw shipcard::WorkbookError(error);
+    switch (reinterpret_cast<WorkbookEntry>(entry)(SHIPCARD_VERSION, sheets, bytes, error)) {
+    case WorkbookOutcome::Made:
+        return bytes;
+    case WorkbookOutcome::OtherRelease:
+        throw shipcard::WorkbookError("the workbook module " + shown + " " + error);
+    case WorkbookOutcome::Failed:
+        break;
     }
-    return bytes;
+    throw shipcard::WorkbookError(error);
 }
 
 } // namespace hullfinder

@@ -22,14 +22,19 @@ inline constexpr char kWorkbookModuleFile[] = "hullfinder-workbook.so";
 inline constexpr char kWorkbookModuleVariable[] = "HULLFINDER_WORKBOOK_MODULE";
 
 // The entry point, by name and type: fills `bytes` with
-// shipcard::WorkbookBytes(sheets) and returns true, or fills `error` with
-// what went wrong and returns false. The module passes C++ values, so it
-// works only with the program of its own build: `version` is the program's
-// version, and a module of another one refuses with an error.
+// shipcard::WorkbookBytes(sheets), or `error` with why not. The module
+// passes C++ values, so it works only with the program of its own build:
+// `version` is the program's version, and a module of another one refuses.
+enum class WorkbookOutcome : int {
+    Made,
+    Failed,       // `error` is the workbook's WorkbookError
+    OtherRelease, // `error` says the two versions
+};
 inline constexpr char kWorkbookEntryName[] = "hullfinder_workbook_bytes";
 extern "C" {
-using WorkbookEntry = bool (*)(const char* version, const std::vector<shipcard::NamedSheet>& sheets,
-                               std::string& bytes, std::string& error);
+using WorkbookEntry = WorkbookOutcome (*)(const char* version,
+                                          const std::vector<shipcard::NamedSheet>& sheets,
+                                          std::string& bytes, std::string& error);
 }
 
 // The module's path: HULLFINDER_WORKBOOK_MODULE when set, else
@@ -38,8 +43,8 @@ QString WorkbookModulePath();
 
 // The workbook of `sheets`, as shipcard::WorkbookBytes makes it, through the
 // module at `modulePath`, or a shipcard::WorkbookError naming the module and
-// the cause: it cannot be loaded, it lacks the entry point, or the workbook
-// failed.
+// the cause: it cannot be loaded, it lacks the entry point or it is of
+// another release; or the workbook's own WorkbookError.
 std::string WorkbookBytesThroughModule(const QString& modulePath,
                                        const std::vector<shipcard::NamedSheet>& sheets);
 

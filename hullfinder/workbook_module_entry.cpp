@@ -6,21 +6,22 @@
 #include <cstring>
 #include <exception>
 
-extern "C" __attribute__((visibility("default"))) bool
+extern "C" __attribute__((visibility("default"))) hullfinder::WorkbookOutcome
 hullfinder_workbook_bytes(const char* version, const std::vector<shipcard::NamedSheet>& sheets,
                           std::string& bytes, std::string& error) {
+    using hullfinder::WorkbookOutcome;
     // Checks at build time that the definition has the entry point's type.
     [[maybe_unused]] constexpr hullfinder::WorkbookEntry kEntry = &hullfinder_workbook_bytes;
     if (std::strcmp(version, SHIPCARD_VERSION) != 0) {
-        error = std::string("the workbook module is of version ") + SHIPCARD_VERSION +
-                ", the program of version " + version + ": install both of one release";
-        return false;
+        error = std::string("is of version ") + SHIPCARD_VERSION + ", Hullfinder of version " +
+                version + ": install both of one release";
+        return WorkbookOutcome::OtherRelease;
     }
     try {
         bytes = shipcard::WorkbookBytes(sheets);
-        return true;
+        return WorkbookOutcome::Made;
     } catch (const std::exception& failure) {
         error = failure.what();
-        return false;
+        return WorkbookOutcome::Failed;
     }
 }

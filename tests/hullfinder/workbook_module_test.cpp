@@ -1,8 +1,8 @@
 // The workbook module Hullfinder loads at its first workbook saved: a module
-// that is missing, is no module or lacks its entry point makes the save say
-// so in the window's notice, naming the module and the cause, and write
-// nothing; the program goes on, and a later save through a sound module
-// writes the workbook.
+// that is missing, is no module, lacks its entry point or is of another
+// release makes the save say so in the window's notice, naming the module
+// and the cause, and write nothing; the program goes on, and a later save
+// through a sound module writes the workbook.
 
 #include "hullfinder/hullfinder_window.h"
 #include "hullfinder/save_formats.h"
@@ -91,18 +91,19 @@ void WorkbookModuleTest::unusableModuleSaysSoAndWritesNothing_data() {
                                 "No such file or directory";
     QTest::newRow("no module") << "text.so" << QByteArray(200, 'x')
                                << "cannot be loaded: invalid ELF header";
-    QTest::newRow("no entry point")
-        << QString() << QByteArray() << "lacks its entry point hullfinder_workbook_bytes";
+    QTest::newRow("no entry point") << QStringLiteral(NO_ENTRY_MODULE) << QByteArray()
+                                    << "lacks its entry point hullfinder_workbook_bytes";
+    QTest::newRow("another release") << QStringLiteral(OTHER_RELEASE_MODULE) << QByteArray()
+                                     << "is of version 0.9, Hullfinder of version " SHIPCARD_VERSION
+                                        ": install both of one release";
 }
 
 void WorkbookModuleTest::unusableModuleSaysSoAndWritesNothing() {
     QFETCH(QString, module);
     QFETCH(QByteArray, contents);
     QFETCH(QString, cause);
-    // A module of another purpose, built by the tests, stands for one
-    // without the entry point.
-    const QString path =
-        module.isEmpty() ? QStringLiteral(NO_ENTRY_MODULE) : scratch_.filePath(module);
+    // The modules built by the tests are named by their whole path.
+    const QString path = QDir::isAbsolutePath(module) ? module : scratch_.filePath(module);
     if (!contents.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
