@@ -40,26 +40,79 @@ QColor IndicatorEdge(const QPalette& palette, const QColor& around) {
                      kVisibleContrast);
 }
 
+namespace {
+
+enum class EdgeShape { Box, Round, Field };
+
+// Draws the edge of a control in `rect`: a box, a circle, or a text field's
+// frame with the corners a frame is drawn with (Fusion rounds them by 2
+// pixels).
+void DrawEdge(QPainter& painter, const QStyleOption& option, const QColor& around,
+              EdgeShape shape) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, shape != EdgeShape::Box);
+    painter.setBrush(Qt::NoBrush);
+    // A control that cannot be used keeps the dimmed look of its palette.
+    const bool enabled = (option.state & QStyle::State_Enabled) != 0;
+    QPen edge(enabled ? IndicatorEdge(option.palette, around)
+                      : Halfway(option.palette.color(QPalette::Disabled, QPalette::Text),
+                                option.palette.color(QPalette::Disabled, QPalette::Base)));
+    edge.setCosmetic(true);
+    painter.setPen(edge);
+    const QRectF rect = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    switch (shape) {
+    case EdgeShape::Box:
+        painter.drawRect(rect);
+        break;
+    case EdgeShape::Round:
+        painter.drawEllipse(rect);
+        break;
+    case EdgeShape::Field:
+        painter.drawRoundedRect(rect, 2, 2);
+        break;
+    }
+    painter.restore();
+}
+
+// A field with the keyboard focus keeps the style's own focus frame.
+bool HasFocusFrame(const QStyleOption& option) {
+    return (option.state & QStyle::State_HasFocus) != 0;
+}
+
+} // namespace
+
 void VisibleIndicatorsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                            QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    const bool box = element == PE_IndicatorCheckBox || element == PE_IndicatorItemViewItemCheck;
-    if ((!box && element != PE_IndicatorRadioButton) || option == nullptr) {
+    if (option == nullptr) {
         return;
     }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, !box);
-    painter->setBrush(Qt::NoBrush);
-    QPen edge(IndicatorEdge(option->palette, Around(element, *option, widget)));
-    edge.setCosmetic(true);
-    painter->setPen(edge);
-    const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (box) {
-        painter->drawRect(rect);
-    } else {
-        painter->drawEllipse(rect);
+    switch (element) {
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorItemViewItemCheck:
+        DrawEdge(*painter, *option, Around(element, *option, widget), EdgeShape::Box);
+        break;
+    case PE_IndicatorRadioButton:
+        DrawEdge(*painter, *option, Around(element, *option, widget), EdgeShape::Round);
+        break;
+    case PE_FrameLineEdit:
+        if (!HasFocusFrame(*option)) {
+            DrawEdge(*painter, *option, option->palette.color(QPalette::Window), EdgeShape::Field);
+        }
+        break;
+    default:
+        break;
     }
-    painter->restore();
+}
+
+void VisibleIndicatorsStyle::drawComplexControl(ComplexControl control,
+                                                const QStyleOptionComplex* option,
+                                                QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const auto* spinBox = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+    if (control == CC_SpinBox && spinBox != nullptr && spinBox->frame && !HasFocusFrame(*option)) {
+        DrawEdge(*painter, *option, option->palette.color(QPalette::Window), EdgeShape::Field);
+    }
 }
 
 void ShowIndicatorsInEveryPalette() {

@@ -1,9 +1,10 @@
-// Every label and check box whole, and every check box's box seen, under the
-// desktop theme this run is given (dark_controls_test.sh runs it under
-// Adwaita-dark through the gtk3 platform theme, under a qt6ct dark scheme
-// and under Fusion with a dark palette): the text of each drawn at its size
-// is the text drawn with room to spare, and the edge of each unchecked box
-// stands at 3 : 1 or better against what is around it.
+// Every label and check box whole, and every check box's box and every
+// field seen, under the desktop theme this run is given
+// (dark_controls_test.sh runs it under Adwaita-dark through the gtk3
+// platform theme, under a qt6ct dark scheme and under Fusion with a dark
+// palette): the text of each drawn at its size is the text drawn with room
+// to spare, and the edge of each box and field stands at 3 : 1 or better
+// against what is around it.
 
 #include "desktop_checks.h"
 
@@ -20,7 +21,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -150,7 +153,7 @@ double EdgeContrast(const QImage& picture, const QRect& indicator, const QColor&
 }
 
 QByteArray EdgeReport(const QString& what, double contrast, const QColor& around) {
-    return QStringLiteral("%1: its box's edge at %2 : 1 against %3")
+    return QStringLiteral("%1: its edge at %2 : 1 against %3")
         .arg(what)
         .arg(contrast, 0, 'f', 2)
         .arg(around.name())
@@ -188,6 +191,15 @@ void ListChecksSeen(QListWidget* list) {
     }
 }
 
+// The least, over the four sides of `field`, of the best contrast its outer
+// two pixels have against the window around it (kept in `window`).
+double FieldEdge(QWidget* field, QColor* window) {
+    const QImage picture = field->grab().toImage();
+    const QRect around = field->geometry().adjusted(-3, -3, 3, 3);
+    *window = field->parentWidget()->grab(around).toImage().pixelColor(1, around.height() / 2);
+    return EdgeContrast(picture, picture.rect(), *window);
+}
+
 } // namespace
 
 class DarkControlsTest : public QObject {
@@ -201,6 +213,7 @@ private slots:
     void hullfinderTextsWhole();
     void compareTextsWhole();
     void shipsAndHullcardTextsWhole();
+    void fieldsSeen();
     void checkBoxesSeen();
     void raceChecksSeen();
     void cleanupTestCase() { hullfinder_.reset(); }
@@ -279,6 +292,19 @@ void DarkControlsTest::shipsAndHullcardTextsWhole() {
     hullcard->show();
     QVERIFY(QTest::qWaitForWindowExposed(hullcard.get()));
     QVERIFY(CheckTextsWhole(hullcard.get(), hullcard.get()) > 20);
+}
+
+void DarkControlsTest::fieldsSeen() {
+    // The search and the tech level's box, without the focus (which draws
+    // the style's own frame).
+    hullfinder_->table()->setFocus();
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{hullfinder_->search(), hullfinder_->techUpTo()}) {
+        QColor window;
+        const double contrast = FieldEdge(field, &window);
+        QVERIFY2(contrast >= formkit::kVisibleContrast,
+                 EdgeReport(field->objectName(), contrast, window));
+    }
 }
 
 void DarkControlsTest::checkBoxesSeen() {

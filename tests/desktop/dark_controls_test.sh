@@ -40,7 +40,11 @@ if [ "${1:-}" = "--inside" ]; then
     if grep -q '^SKIP   : DarkControlsTest::initTestCase()' "$scratch/out"; then
         skip "$(grep -A1 '^SKIP' "$scratch/out" | head -n 1)"
     fi
-    grep -E '^(PASS|FAIL|SKIP|   |Totals)' "$scratch/out"
+    if [ "$status" -eq 0 ]; then
+        grep -E '^(PASS|SKIP|Totals)' "$scratch/out"
+    else
+        cat "$scratch/out"
+    fi
     exit "$status"
 fi
 
