@@ -5,6 +5,7 @@
 #include "formkit/look.h"
 #include "formkit/readable_label.h"
 #include "formkit/steady_label.h"
+#include "formkit/whole_text.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/game_files.h"
 #include "gamedata/hull_record.h"
@@ -148,8 +149,7 @@ void HullfinderWindow::buildControls() {
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));
     search_->setAccessibleName(QStringLiteral("Search"));
-    search_->setPlaceholderText(
-        QStringLiteral("Search names and notes, or cargo>=200 beams<=4 tech 3-6"));
+    search_->setPlaceholderText(SearchExample());
     cardArea_ = new shipcard::CardArea(this);
 
     searchProblem_ = new QLineEdit(this);
@@ -165,11 +165,11 @@ void HullfinderWindow::buildControls() {
 
     sortChoice_ = new SortChoice(this);
 
-    cloakOnly_ = new QCheckBox(QStringLiteral("C&loaking device only"), this);
+    cloakOnly_ = new formkit::WholeCheckBox(QStringLiteral("C&loaking device only"), this);
     cloakOnly_->setObjectName(QStringLiteral("cloakOnly"));
     cloakOnly_->setAccessibleName(QStringLiteral("Cloaking device only"));
 
-    auto* techLabel = new QLabel(QStringLiteral("&Tech level up to"), this);
+    auto* techLabel = new formkit::WholeLabel(QStringLiteral("&Tech level up to"), this);
     techUpTo_ = new QSpinBox(this);
     techUpTo_->setObjectName(QStringLiteral("techUpTo"));
     techUpTo_->setAccessibleName(QStringLiteral("Tech level up to"));
