@@ -1,7 +1,7 @@
 // hullfinder_shown [GAME_FOLDER]: Hullfinder's own start, ended once its
-// window is shown: the application, the font substitutes and
-// hullfinder::ShowMainWindow on the demo game (or the folder given), then
-// the event loop only until the window has been shown. Timed against
+// window is shown: the application, its style's visible indicators, the
+// font substitutes and hullfinder::ShowMainWindow on the demo game (or the
+// folder given), then the event loop only until the window has been shown. Timed against
 // ships_shown, whole process against whole process (hullfinder_startup.sh).
 
 #include "bench_env.h"
@@ -9,6 +9,7 @@
 
 #include "formkit/failure.h"
 #include "formkit/look.h"
+#include "formkit/visible_indicators.h"
 #include "gamedata/name_case.h"
 #include "hullfinder/hullfinder_start.h"
 #include "hullfinder/hullfinder_window.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hullfinder"));
     bench::ReportFailuresToStderr();
+    formkit::ShowIndicatorsInEveryPalette(); // as formkit::RunProgram does
     formkit::InstallFontSubstitutes();
     std::optional<gamedata::ListingsKept> oneListingEach; // as formkit::RunProgram keeps them
     oneListingEach.emplace();

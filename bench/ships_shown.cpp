@@ -1,12 +1,13 @@
 // ships_shown [PROGRAM_FOLDER [--card-changes]]: Ships's own start, ended
 // once its window is shown. It does what SHIPS/modStartup.cpp's StartShips
-// does (the first picture check, the application, the font substitutes,
-// ships::ShowMainWindow) on the demo game, or on the folder given, and then,
-// instead of running until the window is closed, runs the event loop only
-// until the window has been shown. Timed with bare_ships, whole process
-// against whole process. With --card-changes it then picks every race and
-// every hull of its list in turn, as a user would, before it ends: what the
-// card changes read is then seen from outside (which folders they list).
+// does (the first picture check, the application, its style's visible
+// indicators, the font substitutes, ships::ShowMainWindow) on the demo game,
+// or on the folder given, and then, instead of running until the window is
+// closed, runs the event loop only until the window has been shown. Timed
+// with bare_ships, whole process against whole process. With --card-changes
+// it then picks every race and every hull of its list in turn, as a user
+// would, before it ends: what the card changes read is then seen from
+// outside (which folders they list).
 
 #include "bench_env.h"
 #include "until_shown.h"
@@ -14,6 +15,7 @@
 #include "SHIPS/modStartup.h"
 #include "formkit/failure.h"
 #include "formkit/look.h"
+#include "formkit/visible_indicators.h"
 #include "gamedata/name_case.h"
 
 #include <QApplication>
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ships"));
     bench::ReportFailuresToStderr();
+    formkit::ShowIndicatorsInEveryPalette(); // as formkit::RunProgram does
     formkit::InstallFontSubstitutes();
     const std::unique_ptr<ships::frmShipsList> form = ships::ShowMainWindow(folder);
     oneListingEach.reset();

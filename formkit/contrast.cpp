@@ -26,19 +26,29 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 QColor ReadableOn(const QColor& preferred, const QColor& background) {
-    if (ContrastRatio(preferred, background) >= kReadableContrast) {
+    return VisibleOn(preferred, {background}, kReadableContrast);
+}
+
+QColor VisibleOn(const QColor& preferred, std::initializer_list<QColor> backgrounds, double least) {
+    const auto leastAgainst = [&backgrounds](const QColor& colour) {
+        double ratio = 21.0;
+        for (const QColor& background : backgrounds) {
+            ratio = std::min(ratio, ContrastRatio(colour, background));
+        }
+        return ratio;
+    };
+    if (leastAgainst(preferred) >= least) {
         return preferred;
     }
-    // Black reads better than white on a light background, so darken there.
-    const bool darken =
-        ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background);
+    // Black reads better than white on light backgrounds, so darken there.
+    const bool darken = leastAgainst(Qt::black) >= leastAgainst(Qt::white);
     const QColor hsl = preferred.toHsl();
     const int start = hsl.lightness();
     const int end = darken ? 0 : 255;
     const int step = darken ? -1 : 1;
     for (int lightness = start; lightness != end + step; lightness += step) {
         const QColor shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness);
-        if (ContrastRatio(shade, background) >= kReadableContrast) {
+        if (leastAgainst(shade) >= least) {
             return shade;
         }
     }

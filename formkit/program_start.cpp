@@ -5,6 +5,7 @@
 #include "formkit/gui_start.h"
 #include "formkit/look.h"
 #include "formkit/shortcuts_by_place.h"
+#include "formkit/visible_indicators.h"
 #include "gamedata/name_case.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int RunProgram(int argc, char** argv, const ProgramStart& start) {
     }
     SetDesktopFileNameOf(*gameFolder, start.applicationId);
     FollowShortcutsByPlace(*application);
+    ShowIndicatorsInEveryPalette();
     InstallFontSubstitutes();
     const std::unique_ptr<QWidget> window = start.showMainWindow(*gameFolder);
     oneListingEach.reset();

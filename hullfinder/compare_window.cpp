@@ -2,6 +2,7 @@
 
 #include "formkit/contrast.h"
 #include "formkit/failure.h"
+#include "formkit/whole_text.h"
 #include "hullfinder/picture_cell_delegate.h"
 
 #include <QCheckBox>
@@ -66,7 +67,7 @@ CompareWindow::CompareWindow(PictureLoader loadPicture, QWidget* parent)
     legend_->setObjectName(QStringLiteral("legend"));
     legend_->setAccessibleName(QStringLiteral("Marks"));
     legend_->setWordWrap(true);
-    onlyDiffering_ = new QCheckBox(QStringLiteral("Only rows that &differ"), this);
+    onlyDiffering_ = new formkit::WholeCheckBox(QStringLiteral("Only rows that &differ"), this);
     onlyDiffering_->setObjectName(QStringLiteral("onlyDiffering"));
     onlyDiffering_->setAccessibleName(QStringLiteral("Only rows that differ"));
     // Hullfinder outlives a failure in any of its handlers (formkit/failure.h).

@@ -4,6 +4,8 @@
 #include "formkit/form_layout.h"
 #include "formkit/look.h"
 #include "formkit/readable_label.h"
+#include "formkit/steady_label.h"
+#include "formkit/whole_text.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/game_files.h"
 #include "gamedata/hull_record.h"
@@ -54,6 +56,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -145,8 +148,7 @@ void HullfinderWindow::buildControls() {
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));
     search_->setAccessibleName(QStringLiteral("Search"));
-    search_->setPlaceholderText(
-        QStringLiteral("Search names and notes, or cargo>=200 beams<=4 tech 3-6"));
+    search_->setPlaceholderText(SearchExample());
     cardArea_ = new shipcard::CardArea(this);
 
     searchProblem_ = new QLineEdit(this);
@@ -162,11 +164,11 @@ void HullfinderWindow::buildControls() {
 
     sortChoice_ = new SortChoice(this);
 
-    cloakOnly_ = new QCheckBox(QStringLiteral("C&loaking device only"), this);
+    cloakOnly_ = new formkit::WholeCheckBox(QStringLiteral("C&loaking device only"), this);
     cloakOnly_->setObjectName(QStringLiteral("cloakOnly"));
     cloakOnly_->setAccessibleName(QStringLiteral("Cloaking device only"));
 
-    auto* techLabel = new QLabel(QStringLiteral("&Tech level up to"), this);
+    auto* techLabel = new formkit::WholeLabel(QStringLiteral("&Tech level up to"), this);
     techUpTo_ = new QSpinBox(this);
     techUpTo_->setObjectName(QStringLiteral("techUpTo"));
     techUpTo_->setAccessibleName(QStringLiteral("Tech level up to"));
@@ -175,7 +177,7 @@ void HullfinderWindow::buildControls() {
     count_ =
         new formkit::ReadableLabel(QStringLiteral("Hulls on show"), QAccessible::StaticText, this);
     count_->setObjectName(QStringLiteral("count"));
-    chosenCount_ = new QLabel(this);
+    chosenCount_ = new formkit::SteadyLabel(this);
     chosenCount_->setObjectName(QStringLiteral("chosenCount"));
     chosenCount_->setAccessibleName(QStringLiteral("Hulls chosen"));
 
@@ -452,7 +454,12 @@ void HullfinderWindow::applyFilter() {
     // the first row on show becomes current (the view alone would take a
     // neighbour of the row that went, or none after an empty table).
     const int before = currentHull();
-    proxy_->setFilter(filterShown());
+    {
+        // The rows go and come range by range, each told apart (some 40 for
+        // a letter at 105 rows): the count is written once they all have.
+        const QScopedValueRollback holdCount(countHeld_, true);
+        proxy_->setFilter(filterShown());
+    }
     showSearchProblems();
     if (proxy_->rowCount() > 0 && (before == 0 || currentHull() != before)) {
         table_->setCurrentIndex(proxy_->index(0, firstShownSection()));
@@ -711,7 +718,14 @@ void HullfinderWindow::fitColumns(int available) {
 }
 
 void HullfinderWindow::showCount() {
+    if (countHeld_) {
+        return;
+    }
+    // Each as wide as any count of these hulls: the filters beside them stay
+    // where they are as they change, and the window is not laid out again.
+    count_->keepSizeOf(WidestCountTexts(model_->rowCount()));
     count_->setReadableText(CountText(proxy_->rowCount(), model_->rowCount()));
+    chosenCount_->keepSizeOf(WidestChosenTexts(model_->rowCount()));
     chosenCount_->setText(
         ChosenText(static_cast<int>(table_->selectionModel()->selectedRows().size())));
     showEmptyNotice();

@@ -1,5 +1,7 @@
 #include "hullfinder/race_choice.h"
 
+#include "formkit/whole_text.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +14,7 @@
 namespace hullfinder {
 
 RaceChoice::RaceChoice(QWidget* parent) : QWidget(parent) {
-    auto* label = new QLabel(QStringLiteral("&Races"), this);
+    auto* label = new formkit::WholeLabel(QStringLiteral("&Races"), this);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("races"));
     list_->setAccessibleName(QStringLiteral("Races"));
@@ -34,7 +36,7 @@ RaceChoice::RaceChoice(QWidget* parent) : QWidget(parent) {
     }
     label->setBuddy(list_);
 
-    auto* matchLabel = new QLabel(QStringLiteral("&Built by"), this);
+    auto* matchLabel = new formkit::WholeLabel(QStringLiteral("&Built by"), this);
     match_ = new QComboBox(this);
     match_->setObjectName(QStringLiteral("raceMatch"));
     match_->setAccessibleName(QStringLiteral("Built by"));

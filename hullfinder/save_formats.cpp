@@ -1,7 +1,7 @@
 #include "hullfinder/save_formats.h"
 
 #include "hullfinder/catalogue_export.h"
-#include "shipcard/workbook.h"
+#include "hullfinder/workbook_module.h"
 
 #include <QDate>
 
@@ -19,7 +19,7 @@ const std::vector<SaveFormat>& SaveFormats() {
     static const std::vector<SaveFormat> formats = {
         {QStringLiteral("Workbook"), QStringLiteral("xlsx"),
          [](const RowsToSave& rows) {
-             return shipcard::WorkbookBytes({{"Hulls", rows.table}});
+             return WorkbookBytesThroughModule(WorkbookModulePath(), {{"Hulls", rows.table}});
          }},
         {QStringLiteral("CSV"), QStringLiteral("csv"),
          [](const RowsToSave& rows) { return Utf8(shipcard::CsvText(rows.table)); }},
@@ -27,8 +27,8 @@ const std::vector<SaveFormat>& SaveFormats() {
          [](const RowsToSave& rows) { return Utf8(shipcard::TsvText(rows.table)); }},
         {QStringLiteral("Web page"), QStringLiteral("html"),
          [](const RowsToSave& rows) {
-             return Utf8(
-                 CataloguePageText(PageOfRows(rows, QDate::currentDate().toString(Qt::ISODate))));
+             return CataloguePageBytes(
+                 PageOfRows(rows, QDate::currentDate().toString(Qt::ISODate)));
          }},
     };
     return formats;

@@ -20,14 +20,6 @@ QString Quoted(const QString& text) {
     return u'\u201c' + text + u'\u201d';
 }
 
-// A name as conditions compare names: folded, without blanks and dots.
-QString NameKey(const QString& name) {
-    QString key = SearchFolded(name);
-    key.remove(u' ');
-    key.remove(u'.');
-    return key;
-}
-
 std::optional<double> NumberOf(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     if (!number.match(text).hasMatch()) {
@@ -186,25 +178,42 @@ std::optional<Condition> ValueCondition(ColumnId column, const QString& part) {
 
 } // namespace
 
+QString ConditionNameKey(const QString& name) {
+    QString key = SearchFolded(name);
+    key.remove(u' ');
+    key.remove(u'.');
+    return key;
+}
+
+QStringList ConditionNames(ColumnId column) {
+    if (!shipcard::HasNumbers(column)) {
+        return {};
+    }
+    const shipcard::HullColumn& described = shipcard::Describe(column);
+    const QString heading = QString::fromLatin1(described.heading);
+    QStringList names = {ConditionNameKey(heading),
+                         ConditionNameKey(heading.section(QStringLiteral(" ("), 0, 0)),
+                         ConditionNameKey(QString::fromLatin1(described.shortHeading))};
+    names.removeDuplicates();
+    return names;
+}
+
 std::optional<ColumnId> ConditionColumn(const QString& name) {
-    const QString key = NameKey(name);
+    const QString key = ConditionNameKey(name);
     if (key.isEmpty()) {
         return std::nullopt;
     }
     for (int id = 0; id <= static_cast<int>(ColumnId::Race11); ++id) {
         const auto column = static_cast<ColumnId>(id);
-        if (!shipcard::HasNumbers(column)) {
-            continue;
-        }
-        const shipcard::HullColumn& described = shipcard::Describe(column);
-        const QString heading = QString::fromLatin1(described.heading);
-        const QString beforeParenthesis = heading.section(QStringLiteral(" ("), 0, 0);
-        if (key == NameKey(heading) || key == NameKey(beforeParenthesis) ||
-            key == NameKey(QString::fromLatin1(described.shortHeading))) {
+        if (ConditionNames(column).contains(key)) {
             return column;
         }
     }
     return std::nullopt;
+}
+
+QString SearchExample() {
+    return QStringLiteral("Search names and notes, or cargo>=200 beams<=4 tech 3-6");
 }
 
 SearchQuery ReadSearch(const QString& text) {

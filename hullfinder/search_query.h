@@ -51,10 +51,21 @@ struct SearchQuery {
 // Reads the search field's text.
 SearchQuery ReadSearch(const QString& text);
 
-// The column a condition's name stands for: a column with numbers whose
-// heading, short heading or heading before its parenthesis matches; none
-// otherwise.
+// A name as conditions compare names: folded as SearchFolded folds, without
+// blanks and dots ("Dur." is "dur").
+QString ConditionNameKey(const QString& name);
+
+// The names a condition knows a column by, as ConditionNameKey makes them:
+// its heading, its heading before the parenthesis and its short heading,
+// each once; none for a column without numbers.
+QStringList ConditionNames(shipcard::ColumnId column);
+
+// The column a condition's name stands for: the first column whose
+// ConditionNames hold it; none otherwise.
 std::optional<shipcard::ColumnId> ConditionColumn(const QString& name);
+
+// What the search field shows while it is empty.
+QString SearchExample();
 
 // True when the card's number in the condition's column satisfies it; a
 // card without a number there satisfies none.

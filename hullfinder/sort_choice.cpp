@@ -1,5 +1,6 @@
 #include "hullfinder/sort_choice.h"
 
+#include "formkit/whole_text.h"
 #include "hullfinder/flow_row.h"
 #include "hullfinder/hull_columns.h"
 
@@ -23,10 +24,10 @@ QComboBox* Choice(QWidget* parent, const char* name, const QString& accessibleNa
 } // namespace
 
 SortChoice::SortChoice(QWidget* parent) : QWidget(parent) {
-    auto* firstLabel = new QLabel(QStringLiteral("&Sort by"), this);
+    auto* firstLabel = new formkit::WholeLabel(QStringLiteral("&Sort by"), this);
     firstColumn_ = Choice(this, "sortColumn", QStringLiteral("Sort by"));
     firstOrder_ = Choice(this, "sortOrder", QStringLiteral("Sort order"));
-    auto* secondLabel = new QLabel(QStringLiteral("then b&y"), this);
+    auto* secondLabel = new formkit::WholeLabel(QStringLiteral("then b&y"), this);
     secondColumn_ = Choice(this, "secondSortColumn", QStringLiteral("Then by"));
     secondOrder_ = Choice(this, "secondSortOrder", QStringLiteral("Then by order"));
     firstLabel->setBuddy(firstColumn_);

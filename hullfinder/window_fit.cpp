@@ -21,6 +21,13 @@ QMargins FrameOf(const QWidget& window) {
             outside.right() - inside.right(), outside.bottom() - inside.bottom()};
 }
 
+// The area to fit a window in on `screen`: on Wayland the compositor
+// places every window.
+QRect AreaOnScreen(const QScreen& screen) {
+    return AreaToFitIn(screen.availableGeometry(), screen.geometry(),
+                       QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+}
+
 // Fits the window again once its real frame is known.
 class FitOnceFramed : public QObject {
 public:
@@ -44,7 +51,7 @@ protected:
         if (screen == nullptr) {
             return false;
         }
-        const QRect fitted = FitWindow(screen->availableGeometry(), frame, window->geometry());
+        const QRect fitted = FitWindow(AreaOnScreen(*screen), frame, window->geometry());
         if (fitted != window->geometry()) {
             window->resize(fitted.size());
             window->move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
@@ -54,6 +61,13 @@ protected:
 };
 
 } // namespace
+
+QRect AreaToFitIn(const QRect& available, const QRect& screen, bool compositorPlaces) {
+    if (!compositorPlaces || available != screen) {
+        return available;
+    }
+    return available.adjusted(0, kUntoldPanelHeight, 0, 0);
+}
 
 QRect FitWindow(const QRect& available, const QMargins& frame, const QRect& wanted) {
     const QSize room(available.width() - frame.left() - frame.right(),
@@ -81,7 +95,7 @@ void OpenWithinScreen(QWidget& window, const QSize& wanted) {
         window.resize(wanted);
         return;
     }
-    const QRect available = screen->availableGeometry();
+    const QRect available = AreaOnScreen(*screen);
     const QRect fitted = FitWindow(
         available, kAssumedFrame,
         QRect(available.topLeft() + QPoint(kAssumedFrame.left(), kAssumedFrame.top()), wanted));

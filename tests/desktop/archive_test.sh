@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The release archive, made by `cpack -G TGZ` in this build:
 # shipcard-VERSION-linux-ARCH.tar.gz, to unpack into a game folder, holding at
-# its top the stripped programs, and in the folder shipcard-VERSION LICENSE
+# its top the stripped programs and the modules beside them
+# (desktop/modules.list), and in the folder shipcard-VERSION LICENSE
 # (the MIT licence, as licensecheck finds it), a README.md of its own that
 # names no file the archive lacks, and the manual pages;
 # unpacked into a game folder that has a README.md and a LICENSE of its own,
@@ -30,6 +31,12 @@ expected=("$docs/" "$docs/LICENSE" "$docs/README.md" "$docs/man/" "$docs/man/man
 for program in "${programs[@]}"; do
     expected+=("$program" "$docs/man/man6/$program.6")
 done
+modules=()
+while read -r module; do
+    case "$module" in '' | '#'*) continue ;; esac
+    modules+=("$module")
+done <"$(dirname "$0")/../../desktop/modules.list"
+expected+=("${modules[@]}")
 diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) <(tar -tzf "$archive" | LC_ALL=C sort) ||
     fail "the archive holds other files than these"
 
@@ -48,6 +55,11 @@ for program in "${programs[@]}"; do
     ! grep -qE '\.symtab|\.debug_' <<<"$sections" || fail "$program is not stripped"
     head -n 1 "$out/game/$docs/man/man6/$program.6" | grep -q "\"ShipCard $version\"" ||
         fail "$program.6 does not show version $version"
+done
+for module in "${modules[@]}"; do
+    sections=$(readelf -S -W "$out/game/$module")
+    grep -q '\.text' <<<"$sections" || fail "$module: not a module"
+    ! grep -qE '\.symtab|\.debug_' <<<"$sections" || fail "$module is not stripped"
 done
 command -v licensecheck >/dev/null || fail "licensecheck is not installed (scripts/install-packages --for-tests)"
 licence=$(licensecheck --copyright "$out/game/$docs/LICENSE")

@@ -202,8 +202,18 @@ inline QStringList Programs() {
     return programs;
 }
 
+// What an install puts into the game folder: the programs and, beside them,
+// the module Hullfinder loads at its first workbook saved.
+inline QStringList GameFolderFiles() {
+    return Programs() << QStringLiteral("hullfinder-workbook.so");
+}
+
 // Whatever one game folder's launcher install leaves in place.
 inline void CheckInstalled(const Machine& machine, const QString& name) {
+    for (const QString& file : GameFolderFiles()) {
+        QVERIFY2(QFileInfo(machine.folder(name) + '/' + file).isFile(),
+                 qPrintable(name + '/' + file));
+    }
     for (const QString& program : Programs()) {
         QVERIFY2(QFileInfo(machine.folder(name) + '/' + program).isExecutable(),
                  qPrintable(name + '/' + program));

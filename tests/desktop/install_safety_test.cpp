@@ -256,7 +256,7 @@ void InstallSafetyTest::uninstallNamesWhatItCannotRemove() {
     QCOMPARE(stuck.status, 1);
     QVERIFY2(!stuck.output.contains(QLatin1String("Uninstalled")), qPrintable(stuck.output));
     QVERIFY2(stuck.errors.contains(QLatin1String("still in place")), qPrintable(stuck.errors));
-    for (const QString& program : Programs()) {
+    for (const QString& program : GameFolderFiles()) {
         QVERIFY2(stuck.errors.contains("\n  " + game + '/' + program + '\n'),
                  qPrintable(stuck.errors));
     }

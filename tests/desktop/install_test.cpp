@@ -72,6 +72,14 @@ QStringList Programs() {
     return programs;
 }
 
+// What the programs component puts into the game folder: the programs and,
+// beside them, the module Hullfinder loads at its first workbook saved.
+QStringList GameFolderFiles() {
+    QStringList files = Programs() << QStringLiteral("hullfinder-workbook.so");
+    files.sort();
+    return files;
+}
+
 // The programs with a menu entry of their own for each game folder, and
 // the entry each belongs to.
 // Ships' application id, which its entries are named after.
@@ -419,13 +427,13 @@ void InstallTest::execArgumentsAsALauncherReadsThem() {
 }
 
 void InstallTest::programsGoStraightIntoTheGameFolder() {
-    QCOMPARE(Tree(gameFolder_), Programs());
-    for (const QString& program : Programs()) {
-        const QFileInfo info(QDir(gameFolder_).filePath(program));
+    QCOMPARE(Tree(gameFolder_), GameFolderFiles());
+    for (const QString& file : GameFolderFiles()) {
+        const QFileInfo info(QDir(gameFolder_).filePath(file));
         QVERIFY(info.isFile() && !info.isSymLink());
-        QVERIFY2(info.isExecutable(), qPrintable(program));
-        QCOMPARE(info.size(),
-                 QFileInfo(kBuildDir + QStringLiteral("/demo-game/") + program).size());
+        // The programs can be run; the module is only read.
+        QVERIFY2(info.isExecutable() == Programs().contains(file), qPrintable(file));
+        QCOMPARE(info.size(), QFileInfo(kBuildDir + QStringLiteral("/demo-game/") + file).size());
     }
 }
 
@@ -656,7 +664,7 @@ void InstallTest::stagedInstall() {
 
     QStringList expected{"opt", "opt/fleet games"};
     if (programs) {
-        for (const QString& program : Programs()) {
+        for (const QString& program : GameFolderFiles()) {
             expected << "opt/fleet games/" + program;
         }
     }
@@ -695,7 +703,7 @@ void InstallTest::plainInstallWritesOnlyThePrograms() {
 
     const Finished install = Install(gameFolder, "", environment);
     QVERIFY2(install.status == 0, qPrintable(install.output));
-    QCOMPARE(Tree(gameFolder), Programs());
+    QCOMPARE(Tree(gameFolder), GameFolderFiles());
     QCOMPARE(Tree(home.path()), QStringList());
     QCOMPARE(Tree(dataHome.path()), QStringList());
 }

@@ -1,8 +1,10 @@
-// The letter shortcuts of Hullfinder and Ships pressed on a real X server
-// under the keyboard layout named by SHIPCARD_LAYOUT (set with setxkbmap by
-// layout_keys_test.sh): on a Latin layout by the key that gives the letter,
-// where the layout has no Latin letter by the key in the letter's place on a
-// US keyboard. Keys are sent by keycode, the place itself, with xdotool.
+// The letter shortcuts of Hullfinder and Ships, and Hullcard's G, pressed on
+// a real X server under the keyboard layout named by SHIPCARD_LAYOUT (set
+// with setxkbmap by layout_keys_test.sh): on a Latin layout by the key that
+// gives the letter, where the layout has no Latin letter by the key in the
+// letter's place on a US keyboard. Keys are sent by keycode, the place
+// itself, with xdotool; run on Wayland, the windows are clients of a Weston
+// nested in that X server, which passes its keys on.
 
 #include "desktop_checks.h"
 
@@ -55,19 +57,33 @@ int KeycodeOf(char letter) {
 }
 
 // Presses the key giving `letter` with the modifiers ("ctrl", "ctrl+shift",
-// "alt") in the window that has the X focus.
+// "alt", "" for none) in the window that has the X focus: under Wayland,
+// the nested compositor's.
 bool Press(const char* modifiers, char letter) {
+    const QString key = QString::number(KeycodeOf(letter));
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
-                   QStringLiteral("%1+%2").arg(QLatin1String(modifiers)).arg(KeycodeOf(letter))});
+    xdotool.start(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
+         *modifiers == 0 ? key : QStringLiteral("%1+%2").arg(QLatin1String(modifiers), key)});
     return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
 }
 
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Shows the window with the keyboard focus: on X11 given by xdotool, under
+// Wayland by the compositor, which gives it to every new window.
 bool Focus(QWidget* window) {
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) {
         return false;
+    }
+    if (OnWayland()) {
+        // Qt's Wayland platform claims no activation of its own, but tells
+        // when the compositor has given the window the keyboard.
+        return QTest::qWaitFor([window] { return window->isActiveWindow(); }, 10000);
     }
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
@@ -81,6 +97,14 @@ QString ClipboardText() {
     return QGuiApplication::clipboard()->text();
 }
 
+// Puts a text of no hull on the clipboard, once it reads back. Emptying it
+// would not do: Weston's clipboard keeps what was copied last instead.
+bool ClipboardWithoutHulls() {
+    const QString marker = QStringLiteral("nothing copied yet");
+    QGuiApplication::clipboard()->setText(marker);
+    return QTest::qWaitFor([&marker] { return ClipboardText() == marker; }, 10000);
+}
+
 } // namespace
 
 class LayoutKeysTest : public QObject {
@@ -90,6 +114,7 @@ private slots:
     void initTestCase();
     void hullfinderKeys();
     void shipsKeys();
+    void hullcardKey();
 
 private:
     fixture::GameFolder game_;
@@ -112,11 +137,11 @@ void LayoutKeysTest::hullfinderKeys() {
     // Ctrl+A selects every row, Ctrl+C copies the card, Ctrl+Shift+C the rows.
     QVERIFY(Press("ctrl", 'A'));
     QTRY_COMPARE(table->selectionModel()->selectedRows().size(), 105);
-    QGuiApplication::clipboard()->clear();
+    QVERIFY(ClipboardWithoutHulls());
     QVERIFY(Press("ctrl", 'C'));
     QTRY_VERIFY2(ClipboardText().contains(QStringLiteral("HULL 1")), qPrintable(ClipboardText()));
-    QVERIFY(!ClipboardText().contains(QStringLiteral("HULL 2")));
-    QGuiApplication::clipboard()->clear();
+    QVERIFY2(!ClipboardText().contains(QStringLiteral("HULL 2")), qPrintable(ClipboardText()));
+    QVERIFY(ClipboardWithoutHulls());
     QVERIFY(Press("ctrl+shift", 'C'));
     QTRY_VERIFY2(ClipboardText().contains(QStringLiteral("HULL 105")), qPrintable(ClipboardText()));
 
@@ -135,13 +160,23 @@ void LayoutKeysTest::hullfinderKeys() {
 void LayoutKeysTest::shipsKeys() {
     const auto form = desktop::OpenShips(game_);
     QVERIFY(Focus(form.get()));
-    QGuiApplication::clipboard()->clear();
+    QVERIFY(ClipboardWithoutHulls());
     QVERIFY(Press("ctrl", 'C'));
     QTRY_VERIFY2(ClipboardText().contains(QStringLiteral("HULL 1")), qPrintable(ClipboardText()));
-    QGuiApplication::clipboard()->clear();
+    QVERIFY(ClipboardWithoutHulls());
     QVERIFY(Press("ctrl+shift", 'C'));
     // The table of the race's hulls: its second hull too.
     QTRY_VERIFY2(ClipboardText().count(QStringLiteral("HULL ")) > 1, qPrintable(ClipboardText()));
+}
+
+void LayoutKeysTest::hullcardKey() {
+    // The G key closes Hullcard, held with Shift too.
+    for (const char* modifiers : {"", "shift"}) {
+        const auto form = desktop::OpenHullcard(game_);
+        QVERIFY(Focus(form.get()));
+        QVERIFY(Press(modifiers, 'G'));
+        QTRY_VERIFY2(!form->isVisible(), modifiers);
+    }
 }
 
 QTEST_MAIN(LayoutKeysTest)

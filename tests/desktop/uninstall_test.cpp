@@ -154,16 +154,17 @@ void UninstallTest::everyFolderName() {
     // shown are quoted.
     static const QRegularExpression control(QStringLiteral("[\\x00-\\x09\\x0b-\\x1f\\x7f]"));
     QVERIFY2(!install.output.contains(control), qPrintable(install.output));
-    for (const QString& program : Programs()) {
-        const std::string path = real + '/' + program.toStdString();
-        QVERIFY2(::access(path.c_str(), X_OK) == 0, path.c_str());
+    for (const QString& file : GameFolderFiles()) {
+        const std::string path = real + '/' + file.toStdString();
+        QVERIFY2(::access(path.c_str(), Programs().contains(file) ? X_OK : R_OK) == 0,
+                 path.c_str());
     }
     // Nothing else in the games: no folder beside it with its name trimmed.
     QStringList added = Added(before, ContentOf(machine.root()));
     added.erase(std::remove_if(added.begin(), added.end(),
                                [](const QString& path) { return path.startsWith("home/"); }),
                 added.end());
-    QCOMPARE(added.size(), Programs().size());
+    QCOMPARE(added.size(), GameFolderFiles().size());
 
     const Finished uninstall = machine.step(QStringLiteral("uninstall"), game);
     QVERIFY2(uninstall.status == 0, qPrintable(uninstall.output + uninstall.errors));
@@ -594,7 +595,7 @@ void UninstallTest::programsGoInStripped() {
     QVERIFY2(!readelf.isEmpty(), "readelf (binutils) is not installed");
     Machine machine;
     QCOMPARE(machine.step(QStringLiteral("install A")).status, 0);
-    for (const QString& program : Programs()) {
+    for (const QString& program : GameFolderFiles()) {
         for (const QString& file : {machine.folder(QStringLiteral("A")) + '/' + program,
                                     kBuildDir + QStringLiteral("/demo-game/") + program}) {
             QProcess process;

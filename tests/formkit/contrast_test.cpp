@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 class ContrastTest : public QObject {
     Q_OBJECT
 
@@ -14,6 +16,8 @@ private slots:
     void ratio();
     void readableShade_data();
     void readableShade();
+    void edgeOnEveryBackground_data();
+    void edgeOnEveryBackground();
 };
 
 void ContrastTest::ratio_data() {
@@ -72,6 +76,37 @@ void ContrastTest::readableShade() {
             QCOMPARE(shade.hslHue(), preferred.hslHue());
         }
     }
+}
+
+void ContrastTest::edgeOnEveryBackground_data() {
+    // An indicator's edge against its fill and what it stands on.
+    QTest::addColumn<QColor>("preferred");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("around");
+    QTest::addColumn<bool>("kept");
+    const QColor grey(0x80, 0x80, 0x80);
+    QTest::newRow("grey between white and light grey")
+        << grey << QColor(Qt::white) << QColor(0xef, 0xef, 0xef) << true;
+    // Fusion's dark palette: #2a2a2a inside, #353535 around; 3 : 1 against
+    // the fill alone would not do against the window.
+    QTest::newRow("dark grey on Fusion dark")
+        << QColor(0x24, 0x24, 0x24) << QColor(0x2a, 0x2a, 0x2a) << QColor(0x35, 0x35, 0x35)
+        << false;
+    QTest::newRow("blue on black and on a selection")
+        << QColor(0, 0, 128) << QColor(Qt::black) << QColor(0x15, 0x53, 0x9e) << false;
+}
+
+void ContrastTest::edgeOnEveryBackground() {
+    QFETCH(QColor, preferred);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, around);
+    QFETCH(bool, kept);
+
+    const QColor edge = formkit::VisibleOn(preferred, {fill, around}, 3.0);
+    const double least =
+        std::min(formkit::ContrastRatio(edge, fill), formkit::ContrastRatio(edge, around));
+    QVERIFY2(least >= 3.0, qPrintable(edge.name() + QStringLiteral(" at %1").arg(least)));
+    QCOMPARE(edge == preferred, kept);
 }
 
 QTEST_GUILESS_MAIN(ContrastTest)

@@ -5,7 +5,8 @@
 # two rows, Ctrl+Return opens the compare window and
 # Escape closes it; F1 opens the keys overview and Escape closes it; Ctrl+S
 # opens the save dialog, where the path typed and Return save the rows on
-# show, in the columns on show, as CSV.
+# show, in the columns on show, as CSV, and again as a workbook (through the
+# workbook module beside the program, loaded then).
 #
 # Usage: keys_test.sh HULLFINDER_PROGRAM GAME_WRITER
 # Skips (status 77) without Xvfb or xdotool (Debian: xvfb, xdotool).
@@ -107,6 +108,23 @@ if [ "${1:-}" = "--inside" ]; then
     esac
     leftovers=$(find "$HOME" -maxdepth 1 -name '*rows*' | wc -l)
     [ "$leftovers" -eq 1 ] || fail "the save left more than the one file: $(ls -A "$HOME")"
+
+    # The same as a workbook: a zip archive whose texts hold the names.
+    workbook="$HOME/saved rows.xlsx"
+    xdotool windowfocus --sync "$main"
+    keys ctrl+s
+    dialog=$(window_of "Save the rows on show")
+    [ -n "$dialog" ] || fail "a second Ctrl+S opened no window titled Save the rows on show"
+    xdotool windowfocus --sync "$dialog"
+    keys ctrl+a
+    xdotool type --delay 20 "$(basename "$workbook")"
+    keys Return
+    until_true test -s "$workbook" ||
+        fail "nothing was saved as $workbook; standard error: $(cat "$scratch/err")"
+    python3 -c 'import sys, zipfile
+texts = zipfile.ZipFile(sys.argv[1]).read("xl/sharedStrings.xml").decode()
+sys.exit(0 if "HULL 1<" in texts and ">Name<" in texts else 1)' "$workbook" ||
+        fail "$workbook is no workbook holding the names"
     echo "PASS: a column hidden, two hulls compared, the keys overview shown and the rows saved, by keys alone"
     exit 0
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Hullfinder's web page read in a real browser, headless Chromium.
 
-    page_browser_test.py browser HULLFINDER WRITE_PAGE_GAME
+    page_browser_test.py browser HULLFINDER WRITE_PAGE_GAME SEARCH_CASES
     page_browser_test.py axe HULLFINDER WRITE_PAGE_GAME AXE_JS
 
 The test game (the tricky and markup names) is written into a folder whose
@@ -10,7 +10,8 @@ with no display; Chromium opens it from a file: address with the network cut
 off. `browser` reads the table, sorts it from the keyboard, searches it,
 chooses a race, follows a card's link, prints it, opens it again without
 script, and finds no request that left the page and no script run from a
-name. `axe` runs axe-core's WCAG 2 A and AA rules on it. Exit status 77 (a
+name; it types each search of SEARCH_CASES (search_cases.tsv, which the
+window's test reads too) and finds the hulls and the line it says. `axe` runs axe-core's WCAG 2 A and AA rules on it. Exit status 77 (a
 skip) when Chromium, its driver or Selenium is missing.
 """
 
@@ -378,6 +379,46 @@ def check_scripted(driver, page):
     check(left == [], "no request left the page: %s" % left)
 
 
+def read_cases(path):
+    """The cases of search_cases.tsv: the text typed, the hulls kept, the line
+    said of what was not understood."""
+    cases = []
+    with open(path, encoding="utf-8", newline="\n") as lines:
+        for line in lines:
+            line = line.rstrip("\n")
+            if line == "" or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            hulls = []
+            if fields[1] != "none":
+                for item in fields[1].split():
+                    ends = item.split("-")
+                    hulls += range(int(ends[0]), int(ends[-1]) + 1)
+            cases.append((fields[0], hulls, fields[2] if len(fields) > 2 else ""))
+    return cases
+
+
+def check_search_cases(driver, page, cases_path):
+    open_page(driver, page)
+    field = driver.find_element(By.ID, "search")
+    for text, kept, line in read_cases(cases_path):
+        if all(ord(c) <= 0xFFFF for c in text):
+            hulls, _ = search_for(driver, text)
+        else:
+            # ChromeDriver types nothing beyond the first plane: the text
+            # goes in as an input method would put it.
+            driver.execute_script("""
+                const field = document.getElementById("search");
+                field.value = arguments[0];
+                field.dispatchEvent(new Event("input"));""", text)
+            hulls = hulls_on_show(driver)
+        said = driver.execute_script("return document.getElementById('unread').textContent")
+        check(sorted(hulls) == kept, "%r keeps %s: %s" % (text, kept, hulls))
+        check(said == line, "%r says %r: %r" % (text, line, said))
+        check(field.get_attribute("aria-invalid") == ("true" if line else "false"),
+              "%r: aria-invalid" % text)
+
+
 def check_without_script(driver, page):
     open_page(driver, page)
     check(driver.execute_script("return 1") == 1, "the driver still runs its own script")
@@ -427,6 +468,7 @@ def main():
             driver = start_browser(scratch)
             try:
                 check_scripted(driver, page)
+                check_search_cases(driver, page, sys.argv[4])
             finally:
                 driver.quit()
             driver = start_browser(scratch, script=False)

@@ -12,6 +12,8 @@
 #include "tricky_names.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -52,13 +54,17 @@ hullfinder::CataloguePage TwoHulls(const QString& date) {
                           QSize(459, 405),
                           QByteArray("small 47"),
                           QSize(30, 20),
+                          {},
                           {}});
+    page.hulls.front().card.cargo = 3;
+    page.hulls.front().card.cost = 1;
     page.hulls.push_back({Card(3, QStringLiteral("CAF\u00c9 \u20ac"), {}),
                           QByteArray("card 3"),
                           QSize(459, 405),
                           {},
                           {},
-                          QStringLiteral("KAV203.BMP: damaged")});
+                          QStringLiteral("KAV203.BMP: damaged"),
+                          {}});
     return page;
 }
 
@@ -153,25 +159,54 @@ private slots:
                               "scope=\"col\" data-kind=\"number\" title=\"Duranium\"><span "
                               "aria-hidden=\"true\">Dur.</span><span "
                               "class=\"whole\">Duranium</span>"}));
-        // The search's texts folded as Hullfinder folds them, the builders
-        // by number, the name whole in its tool tip and trimmed as the link;
-        // the sort text where it is not the cell's own.
+        // The search's texts folded as Hullfinder folds them, and the
+        // figures its conditions compare in every column with numbers (Hull,
+        // Picture, Mass, Cargo, Fuel, Engines, Tech, Crew, Cost, the three
+        // minerals and their total, cost per cargo room to two decimals or
+        // none, Beams, Tubes, Bays, Builders and Races by their count); the
+        // builders by number, the name whole in its tool tip and trimmed as
+        // the link; the sort text where it is not the cell's own.
         QVERIFY(page.contains(QStringLiteral(
             "<tr data-card=\"hull-47\" data-hull=\"47\" data-races=\"2 5\" data-name=\"&lt;img "
-            "src=x onerror=alert(1)&gt;  \" data-note=\"bio-scanner\"><td class=\"number\">47</td>"
+            "src=x onerror=alert(1)&gt;  \" data-note=\"bio-scanner\" data-figures=\"47 0 147 3 0 "
+            "0 0 0 1 0 0 0 0 0.33 0 0 0 2 2\"><td class=\"number\">47</td>"
             "<td class=\"long\" title=\"&lt;img src=x onerror=alert(1)&gt;\"><img "
             "src=\"data:image/png;base64,")));
         QVERIFY(page.contains(QStringLiteral(
             "alt=\"\"><a href=\"#hull-47\">&lt;img src=x onerror=alert(1)&gt;</a></td>"
             "<td class=\"number\">147</td><td class=\"number\">0</td></tr>")));
         QVERIFY(page.contains(QString::fromUtf8(
-            "data-races=\"\" data-name=\"cafe \u20ac\" data-note=\"bio-scanner\"><td "
+            "data-races=\"\" data-name=\"cafe \u20ac\" data-note=\"bio-scanner\" "
+            "data-figures=\"3 0 103 0 0 0 0 0 0 0 0 0 0 - 0 0 0 0 0\"><td "
             "class=\"number\">3</td><td class=\"long\" title=\"CAF\u00c9 \u20ac\" "
             "data-sort=\"cafe \u20ac\"><a href=\"#hull-3\">")));
         QVERIFY(page.contains(QStringLiteral("<option value=\"5\">&lt;/option&gt;</option>")));
         QVERIFY(page.contains(QStringLiteral("<figcaption>Hull 3: CAF\u00c9 \u20ac</figcaption>"
                                              "<p class=\"failure\">No picture on this card: "
                                              "KAV203.BMP: damaged</p></figure>")));
+    }
+
+    // The names the search's conditions know, from the column description,
+    // each to its place among a row's figures; none for a text column.
+    void searchFieldKnowsTheConditionNames() {
+        const QString page = hullfinder::CataloguePageText(TwoHulls({}));
+        const QStringList attributes =
+            Matches(page, QStringLiteral("<input type=\"search\"[^>]* data-columns=\"([^\"]*)\""));
+        QCOMPARE(attributes.size(), 1);
+        QString json = attributes.front();
+        json.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        const QJsonObject names = QJsonDocument::fromJson(json.toUtf8()).object();
+        const std::pair<const char*, int> known[] = {
+            {"hull", 0},    {"picture", 1},   {"mass", 2},        {"eng", 5},
+            {"engines", 5}, {"dur", 9},       {"duranium", 9},    {"moly", 11},
+            {"ore", 12},    {"totalore", 12}, {"cost/cargo", 13}, {"costpercargoroom", 13},
+            {"cost", 8},    {"bays", 16},     {"builders", 17},   {"races", 18}};
+        for (const auto& [name, place] : known) {
+            QCOMPARE(names.value(QLatin1String(name)).toInt(-1), place);
+        }
+        for (const char* text : {"name", "cloak", "special", "race1", "beamweaponsline"}) {
+            QVERIFY2(!names.contains(QLatin1String(text)), text);
+        }
     }
 
     void sameHullsSameBytes() {

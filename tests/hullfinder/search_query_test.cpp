@@ -1,10 +1,19 @@
 // The search field's reader without a window: words and conditions on the
 // columns with numbers, as a table of what is typed and the hulls kept of
-// five cards written here, and what it refuses, with the line it says.
+// five cards written here, and what it refuses, with the line it says; and
+// the table of cases the web page is read by too (search_cases.tsv), through
+// the window's own model and filter.
 
 #include "hullfinder/hull_filter.h"
+#include "hullfinder/hull_filter_proxy.h"
+#include "hullfinder/hull_list_model.h"
 #include "hullfinder/search_query.h"
+#include "shipcard/hull_cards.h"
 
+#include "game_folder.h"
+#include "tricky_names.h"
+
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -65,6 +74,21 @@ QList<int> Kept(const QString& search) {
 
 const QList<int> kEvery = {1, 2, 3, 4, 12};
 
+// "1 15-19 100-105" as its hull numbers; "none" as none.
+QList<int> HullList(const QString& text) {
+    QList<int> hulls;
+    if (text == QLatin1String("none")) {
+        return hulls;
+    }
+    for (const QString& item : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList ends = item.split(u'-');
+        for (int hull = ends.first().toInt(); hull <= ends.last().toInt(); ++hull) {
+            hulls << hull;
+        }
+    }
+    return hulls;
+}
+
 } // namespace
 
 class SearchQueryTest : public QObject {
@@ -77,6 +101,8 @@ private slots:
     void refusals();
     void conditionNames_data();
     void conditionNames();
+    void casesSharedWithThePage_data();
+    void casesSharedWithThePage();
 };
 
 void SearchQueryTest::keptHulls_data() {
@@ -245,6 +271,52 @@ void SearchQueryTest::conditionNames() {
     QFETCH(int, column);
     const std::optional<shipcard::ColumnId> found = hullfinder::ConditionColumn(name);
     QCOMPARE(found ? static_cast<int>(*found) : -1, column);
+}
+
+void SearchQueryTest::casesSharedWithThePage_data() {
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QList<int>>("kept");
+    QTest::addColumn<QString>("line");
+
+    QFile cases(QStringLiteral(SEARCH_CASES));
+    QVERIFY2(cases.open(QIODevice::ReadOnly), SEARCH_CASES);
+    const QStringList lines = QString::fromUtf8(cases.readAll()).split(u'\n');
+    int read = 0;
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const QString& line = lines[at];
+        if (line.isEmpty() || line.startsWith(u'#')) {
+            continue;
+        }
+        const QStringList fields = line.split(u'\t');
+        QVERIFY2(fields.size() == 2 || fields.size() == 3, qPrintable(line));
+        QTest::addRow("line %d: %s", static_cast<int>(at + 1), qPrintable(fields[0].left(40)))
+            << fields[0] << HullList(fields[1]) << fields.value(2);
+        ++read;
+    }
+    QVERIFY(read > 0);
+}
+
+void SearchQueryTest::casesSharedWithThePage() {
+    QFETCH(QString, search);
+    QFETCH(QList<int>, kept);
+    QFETCH(QString, line);
+    static const std::vector<shipcard::CardContent> cards = [] {
+        const fixture::GameFolder game;
+        fixture::WriteTrickyMarkupGame(game.dataDir());
+        return shipcard::ReadHullCards(game.dataDir()).cards;
+    }();
+    hullfinder::HullListModel model({});
+    model.setCards(cards);
+    hullfinder::HullFilterProxy proxy(&model);
+    hullfinder::HullFilter filter;
+    filter.search = search;
+    proxy.setFilter(filter);
+    QList<int> shown;
+    for (int row = 0; row < proxy.rowCount(); ++row) {
+        shown << proxy.index(row, 0).data(hullfinder::HullListModel::kHullRole).toInt();
+    }
+    QCOMPARE(shown, kept);
+    QCOMPARE(hullfinder::ProblemLine(proxy.query()), line);
 }
 
 QTEST_GUILESS_MAIN(SearchQueryTest)

@@ -18,6 +18,8 @@ private slots:
     void fitWindow_data();
     void fitWindow();
     void leastInside();
+    void areaToFitIn_data();
+    void areaToFitIn();
     void flowPlaces_data();
     void flowPlaces();
 };
@@ -57,6 +59,34 @@ void WindowFitTest::leastInside() {
     // 683 by 384 less the frame.
     QCOMPARE(hullfinder::LeastInside(QMargins(6, 34, 6, 6)), QSize(671, 344));
     QCOMPARE(hullfinder::LeastInside(QMargins(1, 20, 1, 1)), QSize(681, 363));
+}
+
+void WindowFitTest::areaToFitIn_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("compositorPlaces");
+    QTest::addColumn<QRect>("area");
+    const QRect screen(0, 0, 1366, 768);
+    QTest::newRow("a window manager that tells no panel") << screen << screen << false << screen;
+    QTest::newRow("a window manager's panel")
+        << QRect(0, 0, 1366, 736) << screen << false << QRect(0, 0, 1366, 736);
+    // Weston's panel of 32 at the top, untold: 48 kept clear.
+    QTest::newRow("a compositor that tells no panel")
+        << screen << screen << true << QRect(0, 48, 1366, 720);
+    QTest::newRow("at scale 2") << QRect(0, 0, 683, 384) << QRect(0, 0, 683, 384) << true
+                                << QRect(0, 48, 683, 336);
+    QTest::newRow("a second screen") << QRect(1366, 0, 1024, 768) << QRect(1366, 0, 1024, 768)
+                                     << true << QRect(1366, 48, 1024, 720);
+    QTest::newRow("a compositor that tells its panels")
+        << QRect(0, 0, 1366, 724) << screen << true << QRect(0, 0, 1366, 724);
+}
+
+void WindowFitTest::areaToFitIn() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, screen);
+    QFETCH(bool, compositorPlaces);
+    QFETCH(QRect, area);
+    QCOMPARE(hullfinder::AreaToFitIn(available, screen, compositorPlaces), area);
 }
 
 void WindowFitTest::flowPlaces_data() {
