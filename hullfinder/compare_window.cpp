@@ -3,6 +3,7 @@
 #include "formkit/contrast.h"
 #include "formkit/failure.h"
 #include "formkit/whole_text.h"
+#include "hullfinder/short_header.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -132,8 +133,12 @@ void CompareWindow::showComparison(const Comparison& comparison) {
         }
     }
     table_->resizeColumnsToContents();
+    // Cells wrap within 220 pixels; the hull's name heading cannot, and is
+    // given the width it is drawn in whole.
     for (int column = 0; column < columns; ++column) {
-        table_->setColumnWidth(column, std::clamp(table_->columnWidth(column), 120, 220));
+        table_->setColumnWidth(
+            column, std::max(std::clamp(table_->columnWidth(column), 120, 220),
+                             HeadingWidth(*table_->horizontalHeader(), columnHeadings[column])));
     }
     table_->resizeRowsToContents();
     table_->setRowHeight(0, kPictureHeight + 8);

@@ -14,10 +14,12 @@
 #include "hullfinder/compare_window.h"
 #include "hullfinder/hullfinder_window.h"
 #include "hullfinder/race_choice.h"
+#include "hullfinder/short_header.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -25,8 +27,10 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -200,6 +204,43 @@ double FieldEdge(QWidget* field, QColor* window) {
     return EdgeContrast(picture, picture.rect(), *window);
 }
 
+// Every heading of `table` on show whole in the room the style leaves it
+// beside a sort mark, in the font it is drawn in: bold where the style
+// highlights the sections the selection reaches.
+void HeadingsWhole(const QTableView* table) {
+    const QHeaderView* header = table->horizontalHeader();
+    const auto* shortHeader = qobject_cast<const hullfinder::ShortHeader*>(header);
+    QFont font = header->font();
+    font.setBold(header->highlightSections());
+    const QFontMetrics drawn(font);
+    int checked = 0;
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section)) {
+            continue;
+        }
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Horizontal;
+        option.state |= QStyle::State_Horizontal;
+        option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+        option.sortIndicator =
+            shortHeader != nullptr ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+        const int room =
+            header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+        const QString heading =
+            shortHeader != nullptr
+                ? shortHeader->paintedHeading(section)
+                : header->model()->headerData(section, Qt::Horizontal).toString();
+        QVERIFY2(room >= drawn.horizontalAdvance(heading),
+                 qPrintable(QStringLiteral("\"%1\": %2 for %3")
+                                .arg(heading)
+                                .arg(room)
+                                .arg(drawn.horizontalAdvance(heading))));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+}
+
 } // namespace
 
 class DarkControlsTest : public QObject {
@@ -213,6 +254,7 @@ private slots:
     void hullfinderTextsWhole();
     void compareTextsWhole();
     void shipsAndHullcardTextsWhole();
+    void headingsWhole();
     void fieldsSeen();
     void checkBoxesSeen();
     void raceChecksSeen();
@@ -247,6 +289,9 @@ void DarkControlsTest::initTestCase() {
                              .arg(window.name())));
     }
     game_.writeStandardGame("bmp");
+    // The two hulls compared with names as long and as wide as names go.
+    game_.writeHulls(fixture::HullsNamed(
+        {{2, "HARRIER CLASS PATROL BOAT MK II"}, {5, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}}));
     hullfinder_ = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
     hullfinder_->load();
     hullfinder_->show();
@@ -292,6 +337,14 @@ void DarkControlsTest::shipsAndHullcardTextsWhole() {
     hullcard->show();
     QVERIFY(QTest::qWaitForWindowExposed(hullcard.get()));
     QVERIFY(CheckTextsWhole(hullcard.get(), hullcard.get()) > 20);
+}
+
+void DarkControlsTest::headingsWhole() {
+    // The table's, and the comparison's hull names.
+    HeadingsWhole(hullfinder_->table());
+    hullfinder::CompareWindow* compare = openComparison();
+    QVERIFY(compare != nullptr);
+    HeadingsWhole(compare->table());
 }
 
 void DarkControlsTest::fieldsSeen() {
