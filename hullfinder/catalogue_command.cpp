@@ -76,7 +76,7 @@ PageOutcome RunPageCommand(const std::vector<std::string>& arguments,
             WholeCataloguePage(shipcard::ReadHullCards(dataDir),
                                gamedata::BitmapDirOf(dataDir, gamedata::kPictureFolderName),
                                GameFolderName(gameFolder), dated ? today : QString());
-        return {0, CataloguePageText(page).toUtf8().toStdString(), {}};
+        return {0, CataloguePageBytes(page), {}};
     } catch (const gamedata::GameDataError& error) {
         return Failure(gamedata::WordFailure(error, read.folder
                                                         ? gamedata::FailurePlace::GivenFolder

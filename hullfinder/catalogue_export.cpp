@@ -4,15 +4,15 @@
 #include "gamedata/game_data_error.h"
 #include "gamedata/paths.h"
 #include "hullfinder/picture_shelf.h"
+#include "hullfinder/png_workers.h"
 #include "shipcard/card_picture.h"
 #include "shipcard/game_picture.h"
 #include "shipcard/png_writer.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
 #include <map>
-#include <thread>
+#include <memory>
 
 namespace hullfinder {
 
@@ -47,15 +47,11 @@ struct Thumbnail {
     QSize size;
 };
 
-Thumbnail ThumbnailOf(const QPixmap& picture) {
-    if (picture.isNull()) {
-        return {};
-    }
-    const QImage full = picture.toImage();
+Thumbnail ThumbnailOf(const QImage& full, shipcard::PngWriter& writer) {
     const QImage small = full.height() <= kSmallPictureHeight
                              ? full
                              : full.scaledToHeight(kSmallPictureHeight, Qt::SmoothTransformation);
-    return {shipcard::PngBytes(small), small.size()};
+    return {writer.write(small), small.size()};
 }
 
 // The race names as the race choice offers them: trimmed, [race 1-11].
@@ -77,41 +73,50 @@ QString ProgramName() {
 std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& cards,
                                     const std::string& pictureDir) {
     const shipcard::CardPainter painter;
-    std::map<std::int16_t, Thumbnail> thumbnails;
     std::vector<HullOnPage> hulls;
     hulls.reserve(cards.size());
-    // The cards are painted here, where the widgets live, and deflated into
-    // PNG meanwhile on as many threads as the machine runs at once, a few
-    // cards in hand at most: deflating took two thirds of the page's time
-    // (docs/benchmarks.md).
-    const std::size_t inHand = std::max(1U, std::thread::hardware_concurrency());
-    std::vector<std::future<QByteArray>> cardPngs;
-    cardPngs.reserve(cards.size());
-    for (const shipcard::CardContent& card : cards) {
-        // Read for each card, not kept: one hull's picture in memory at a
-        // time, however large the game's pictures are.
-        const ReadPicture picture = ReadHullPicture(pictureDir, card.picture);
-        auto thumbnail = thumbnails.find(card.picture);
-        if (thumbnail == thumbnails.end()) {
-            thumbnail = thumbnails.emplace(card.picture, ThumbnailOf(picture.picture)).first;
+    // Each written by a worker where it stands, and read once all are written.
+    std::vector<QByteArray> cardPngs(cards.size());
+    std::map<std::int16_t, std::unique_ptr<Thumbnail>> thumbnails;
+    std::vector<const Thumbnail*> thumbnailOfHull;
+    {
+        // The cards are painted here, where the widgets live, and written as
+        // PNG meanwhile by the workers, which hand each canvas back to paint
+        // the next card on: deflating took two thirds of the page's time,
+        // and fresh memory for each card a good part of the rest
+        // (docs/benchmarks.md).
+        PngWorkers workers(PngWorkers::WritersForThisMachine(), painter.size());
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const shipcard::CardContent& card = cards[i];
+            // Read for each card, not kept: one hull's picture in memory at
+            // a time, however large the game's pictures are.
+            const ReadPicture picture = ReadHullPicture(pictureDir, card.picture);
+            auto [thumbnail, isNew] = thumbnails.try_emplace(card.picture);
+            if (isNew) {
+                thumbnail->second = std::make_unique<Thumbnail>();
+                if (!picture.picture.isNull()) {
+                    workers.run([full = picture.picture.toImage(),
+                                 &small = *thumbnail->second](shipcard::PngWriter& writer) {
+                        small = ThumbnailOf(full, writer);
+                    });
+                }
+            }
+            thumbnailOfHull.push_back(thumbnail->second.get());
+            QImage canvas = workers.canvas();
+            painter.paint(card, picture.picture, canvas);
+            hulls.push_back({card, {}, canvas.size(), {}, {}, picture.failure});
+            workers.run([&workers, &png = cardPngs[i],
+                         painted = std::move(canvas)](shipcard::PngWriter& writer) mutable {
+                png = writer.write(painted);
+                workers.handBack(std::move(painted));
+            });
         }
-        const QImage painted = painter.paint(card, picture.picture);
-        if (cardPngs.size() >= inHand) {
-            cardPngs[cardPngs.size() - inHand].wait();
-        }
-        cardPngs.push_back(
-            // On a thread of its own; here, when no thread can be had.
-            std::async(std::launch::async | std::launch::deferred,
-                       [painted] { return shipcard::PngBytes(painted); }));
-        hulls.push_back({card,
-                         {},
-                         painted.size(),
-                         thumbnail->second.png,
-                         thumbnail->second.size,
-                         picture.failure});
+        workers.finish();
     }
     for (std::size_t i = 0; i < hulls.size(); ++i) {
-        hulls[i].cardPng = cardPngs[i].get();
+        hulls[i].cardPng = std::move(cardPngs[i]);
+        hulls[i].thumbnailPng = thumbnailOfHull[i]->png;
+        hulls[i].thumbnailSize = thumbnailOfHull[i]->size;
     }
     return hulls;
 }

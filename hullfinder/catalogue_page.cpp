@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string>
 
 namespace hullfinder {
 
@@ -43,8 +44,47 @@ QString Sha256Source(const QString& text) {
            u'\'';
 }
 
-QString DataUrl(const QByteArray& png) {
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+// The page as it is written: UTF-8 text, the pictures' data (most of its
+// bytes) put in as they are encoded, never widened into a QString.
+class PageBytes {
+public:
+    explicit PageBytes(std::size_t expected) { bytes_.reserve(expected); }
+
+    PageBytes& operator<<(const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        bytes_.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        return *this;
+    }
+
+    PageBytes& operator<<(const char* ascii) {
+        bytes_.append(ascii);
+        return *this;
+    }
+
+    // A PNG file as a data: address.
+    PageBytes& dataUrl(const QByteArray& png) {
+        const QByteArray base64 = png.toBase64();
+        bytes_.append("data:image/png;base64,");
+        bytes_.append(base64.constData(), static_cast<std::size_t>(base64.size()));
+        return *this;
+    }
+
+    std::string take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+// About the page's size: its pictures as base64, and some for each row.
+std::size_t ExpectedSize(const CataloguePage& page) {
+    constexpr std::size_t kTextOfAPage = 64 * 1024;
+    constexpr std::size_t kTextOfAHull = 2 * 1024;
+    std::size_t size = kTextOfAPage;
+    for (const HullOnPage& hull : page.hulls) {
+        size += kTextOfAHull +
+                static_cast<std::size_t>(hull.cardPng.size() + hull.thumbnailPng.size()) * 4 / 3;
+    }
+    return size;
 }
 
 QString CardId(const shipcard::CardContent& card) {
@@ -97,14 +137,14 @@ QString HeadingRow(const CataloguePage& page) {
     return html + QStringLiteral("</tr></thead>\n");
 }
 
-QString Thumbnail(const HullOnPage& hull) {
+void Thumbnail(PageBytes& html, const HullOnPage& hull) {
     if (hull.thumbnailPng.isEmpty()) {
-        return {};
+        return;
     }
-    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"\">")
-        .arg(DataUrl(hull.thumbnailPng))
-        .arg(hull.thumbnailSize.width())
-        .arg(hull.thumbnailSize.height());
+    html << "<img src=\"";
+    html.dataUrl(hull.thumbnailPng) << QStringLiteral("\" width=\"%1\" height=\"%2\" alt=\"\">")
+                                           .arg(hull.thumbnailSize.width())
+                                           .arg(hull.thumbnailSize.height());
 }
 
 // The name, as the link to the hull's card.
@@ -116,7 +156,7 @@ QString NameLink(const shipcard::CardContent& card) {
     return QStringLiteral("<a href=\"#%1\">%2</a>").arg(CardId(card), shown);
 }
 
-QString Cell(const HullOnPage& hull, ColumnId column, bool linked) {
+void Cell(PageBytes& page, const HullOnPage& hull, ColumnId column, bool linked) {
     const shipcard::CardContent& card = hull.card;
     const QString text = CellText(card, column);
     QString html = QStringLiteral("<td");
@@ -131,11 +171,11 @@ QString Cell(const HullOnPage& hull, ColumnId column, bool linked) {
         html += QStringLiteral(" data-sort=\"") + PageText(sortText) + u'"';
     }
     html += u'>';
+    page << html;
     if (column == ColumnId::Name) {
-        html += Thumbnail(hull);
+        Thumbnail(page, hull);
     }
-    html += linked ? NameLink(card) : PageText(text);
-    return html + QStringLiteral("</td>");
+    page << (linked ? NameLink(card) : PageText(text)) << "</td>";
 }
 
 QString Races(const shipcard::CardContent& card) {
@@ -148,7 +188,7 @@ QString Races(const shipcard::CardContent& card) {
     return races.join(u' ');
 }
 
-QString Row(const CataloguePage& page, const HullOnPage& hull) {
+void Row(PageBytes& out, const CataloguePage& page, const HullOnPage& hull) {
     const shipcard::CardContent& card = hull.card;
     // The search's texts, folded as Hullfinder folds them, and the figures
     // its conditions compare.
@@ -163,30 +203,31 @@ QString Row(const CataloguePage& page, const HullOnPage& hull) {
     const auto nameAt =
         std::find(page.columns.begin(), page.columns.end(), ColumnId::Name) - page.columns.begin();
     const auto linkAt = nameAt < static_cast<std::ptrdiff_t>(page.columns.size()) ? nameAt : 0;
+    out << html;
     for (std::size_t i = 0; i < page.columns.size(); ++i) {
-        html += Cell(hull, page.columns[i], static_cast<std::ptrdiff_t>(i) == linkAt);
+        Cell(out, hull, page.columns[i], static_cast<std::ptrdiff_t>(i) == linkAt);
     }
-    return html + QStringLiteral("</tr>\n");
+    out << "</tr>\n";
 }
 
 QString Caption(const shipcard::CardContent& card) {
     return QStringLiteral("Hull %1: ").arg(card.hull) + PageText(shipcard::TrimmedName(card));
 }
 
-QString Card(const HullOnPage& hull) {
+void Card(PageBytes& html, const HullOnPage& hull) {
     const shipcard::CardContent& card = hull.card;
-    QString html = QStringLiteral("<figure class=\"card\" id=\"%1\">"
-                                  "<img src=\"%2\" width=\"%3\" height=\"%4\" alt=\"%5\">"
-                                  "<figcaption>%6</figcaption>")
-                       .arg(CardId(card), DataUrl(hull.cardPng))
-                       .arg(hull.cardSize.width())
-                       .arg(hull.cardSize.height())
-                       .arg(PageText(shipcard::CardAsText(card).trimmed()), Caption(card));
+    html << QStringLiteral("<figure class=\"card\" id=\"%1\"><img src=\"").arg(CardId(card));
+    html.dataUrl(hull.cardPng) << QStringLiteral("\" width=\"%1\" height=\"%2\" alt=\"%3\">"
+                                                 "<figcaption>%4</figcaption>")
+                                      .arg(hull.cardSize.width())
+                                      .arg(hull.cardSize.height())
+                                      .arg(PageText(shipcard::CardAsText(card).trimmed()),
+                                           Caption(card));
     if (!hull.pictureFailure.isEmpty()) {
-        html += QStringLiteral("<p class=\"failure\">No picture on this card: ") +
-                PageText(hull.pictureFailure) + QStringLiteral("</p>");
+        html << QStringLiteral("<p class=\"failure\">No picture on this card: ") +
+                    PageText(hull.pictureFailure) + QStringLiteral("</p>");
     }
-    return html + QStringLiteral("</figure>\n");
+    html << "</figure>\n";
 }
 
 QString RaceChoice(const CataloguePage& page) {
@@ -235,7 +276,7 @@ QString PageText(const QString& text) {
     return html;
 }
 
-QString CataloguePageText(const CataloguePage& page) {
+std::string CataloguePageBytes(const CataloguePage& page) {
     const QString folder = PageText(page.gameFolderName);
     const QString program = PageText(page.program);
     QString html =
@@ -271,18 +312,23 @@ QString CataloguePageText(const CataloguePage& page) {
                            "<caption id=\"hulls-caption\">Hulls</caption>\n");
     html += HeadingRow(page);
     html += QStringLiteral("<tbody>\n");
+    PageBytes bytes(ExpectedSize(page));
+    bytes << html;
     for (const HullOnPage& hull : page.hulls) {
-        html += Row(page, hull);
+        Row(bytes, page, hull);
     }
-    html += QStringLiteral("</tbody>\n</table>\n</div>\n</div>\n<section id=\"cards\" "
-                           "aria-labelledby=\"cards-heading\">\n"
-                           "<h2 id=\"cards-heading\">Cards</h2>\n");
+    bytes << "</tbody>\n</table>\n</div>\n</div>\n<section id=\"cards\" "
+             "aria-labelledby=\"cards-heading\">\n"
+             "<h2 id=\"cards-heading\">Cards</h2>\n";
     for (const HullOnPage& hull : page.hulls) {
-        html += Card(hull);
+        Card(bytes, hull);
     }
-    html += QStringLiteral("</section>\n</main>\n<script>") + PageScript() +
-            QStringLiteral("</script>\n</body>\n</html>\n");
-    return html;
+    bytes << "</section>\n</main>\n<script>" << PageScript() << "</script>\n</body>\n</html>\n";
+    return bytes.take();
+}
+
+QString CataloguePageText(const CataloguePage& page) {
+    return QString::fromStdString(CataloguePageBytes(page));
 }
 
 } // namespace hullfinder

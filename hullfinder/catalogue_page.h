@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace hullfinder {
@@ -42,6 +43,8 @@ struct CataloguePage {
 // Every text from the game files is written as text, whatever it holds; a
 // Content-Security-Policy allows the page's own style and script (by their
 // hashes) and data: pictures, and nothing else.
+std::string CataloguePageBytes(const CataloguePage& page);
+// The same page as a QString.
 QString CataloguePageText(const CataloguePage& page);
 
 // A text as HTML element content or attribute value (in double quotes):

@@ -27,8 +27,8 @@ const std::vector<SaveFormat>& SaveFormats() {
          [](const RowsToSave& rows) { return Utf8(shipcard::TsvText(rows.table)); }},
         {QStringLiteral("Web page"), QStringLiteral("html"),
          [](const RowsToSave& rows) {
-             return Utf8(
-                 CataloguePageText(PageOfRows(rows, QDate::currentDate().toString(Qt::ISODate))));
+             return CataloguePageBytes(
+                 PageOfRows(rows, QDate::currentDate().toString(Qt::ISODate)));
          }},
     };
     return formats;

@@ -26,6 +26,12 @@ public:
     // The card with its hull's picture (none when `picture` is null), at one
     // image pixel for each of the card's pixels, whatever the screen's scale.
     QImage paint(const CardContent& card, const QPixmap& picture) const;
+    // The same, painted over `canvas` when it is a detached RGB32 image of
+    // the card's size, whatever it held (no new memory), else into a new one.
+    void paint(const CardContent& card, const QPixmap& picture, QImage& canvas) const;
+
+    // The card's size in pixels.
+    QSize size() const;
 
 private:
     std::unique_ptr<CardArea> area_;

@@ -82,6 +82,23 @@ private slots:
         QVERIFY(painter.paint(plain, pictureOf(1)) != alone);
     }
 
+    // A canvas reused for the next card keeps its memory and nothing of the
+    // card painted on it before.
+    void paintedOverTheCardBefore() {
+        const shipcard::CardPainter painter;
+        const QImage alone = shipcard::CardPainter().paint(cards_.cards.at(0), {});
+        QImage canvas = painter.paint(cards_.cards.at(32), pictureOf(33));
+        const uchar* const pixels = canvas.constBits();
+        painter.paint(cards_.cards.at(0), {}, canvas);
+        QCOMPARE(canvas, alone);
+        QCOMPARE(canvas.constBits(), pixels);
+        // A canvas shared with another image is not painted over.
+        const QImage shared = canvas;
+        painter.paint(cards_.cards.at(32), pictureOf(33), canvas);
+        QCOMPARE(shared, alone);
+        QVERIFY(canvas != alone);
+    }
+
     void pngReadsBack_data() {
         QTest::addColumn<QImage>("picture");
         QImage one(1, 1, QImage::Format_RGB32);
