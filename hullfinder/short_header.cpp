@@ -26,7 +26,7 @@ QSize ShortHeader::sectionSizeFromContents(int logicalIndex) const {
     initStyleOption(&option);
     option.section = logicalIndex;
     option.text = paintedHeading(logicalIndex);
-    option.fontMetrics = HeadingMetrics(*this);
+    option.fontMetrics = fontMetrics();
     return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
 }
 
@@ -49,15 +49,9 @@ constexpr int kWideSection = 1000;
 
 } // namespace
 
-QFontMetrics HeadingMetrics(const QHeaderView& header) {
-    QFont font = header.font();
-    font.setBold(font.bold() || header.highlightSections());
-    return QFontMetrics(font);
-}
-
 int HeadingWidth(const QHeaderView& header, const QString& text) {
     const int margins = kWideSection - LabelWidth(header, kWideSection, QStyleOptionHeader::None);
-    return HeadingMetrics(header).horizontalAdvance(text) + margins;
+    return header.fontMetrics().horizontalAdvance(text) + margins;
 }
 
 int SortMarkWidth(const QHeaderView& header) {

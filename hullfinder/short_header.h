@@ -2,7 +2,6 @@
 
 #include "hullfinder/sort_keys.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 
 namespace hullfinder {
@@ -47,13 +46,8 @@ private:
     bool shiftPressed_ = false; // a Shift+click began on a heading
 };
 
-// The font metrics of `header`'s headings as drawn: in bold where the
-// header highlights the sections the selection reaches (the style draws
-// those in bold, and a table's rows chosen reach every column).
-QFontMetrics HeadingMetrics(const QHeaderView& header);
-
-// The width a heading `text` takes in `header` whole, as drawn, the style's
-// margins included, without the sort mark.
+// The width a heading `text` takes in `header` whole, the style's margins
+// included, without the sort mark.
 int HeadingWidth(const QHeaderView& header, const QString& text);
 
 // The room the sort mark takes beside a heading of `header`, as the header

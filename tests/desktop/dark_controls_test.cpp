@@ -14,7 +14,6 @@
 #include "hullfinder/compare_window.h"
 #include "hullfinder/hullfinder_window.h"
 #include "hullfinder/race_choice.h"
-#include "hullfinder/short_header.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -204,41 +203,30 @@ double FieldEdge(QWidget* field, QColor* window) {
     return EdgeContrast(picture, picture.rect(), *window);
 }
 
-// Every heading of `table` on show whole in the room the style leaves it
-// beside a sort mark, in the font it is drawn in: bold where the style
-// highlights the sections the selection reaches.
+// Every heading of `table` whole in the room the style leaves it, in the
+// font it is drawn in: bold where the style highlights the sections the
+// selection reaches.
 void HeadingsWhole(const QTableView* table) {
     const QHeaderView* header = table->horizontalHeader();
-    const auto* shortHeader = qobject_cast<const hullfinder::ShortHeader*>(header);
     QFont font = header->font();
     font.setBold(header->highlightSections());
     const QFontMetrics drawn(font);
-    int checked = 0;
+    QVERIFY(header->count() > 0);
     for (int section = 0; section < header->count(); ++section) {
-        if (header->isSectionHidden(section)) {
-            continue;
-        }
         QStyleOptionHeader option;
         option.initFrom(header);
         option.orientation = Qt::Horizontal;
         option.state |= QStyle::State_Horizontal;
         option.rect = QRect(0, 0, header->sectionSize(section), header->height());
-        option.sortIndicator =
-            shortHeader != nullptr ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
         const int room =
             header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
-        const QString heading =
-            shortHeader != nullptr
-                ? shortHeader->paintedHeading(section)
-                : header->model()->headerData(section, Qt::Horizontal).toString();
+        const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
         QVERIFY2(room >= drawn.horizontalAdvance(heading),
                  qPrintable(QStringLiteral("\"%1\": %2 for %3")
                                 .arg(heading)
                                 .arg(room)
                                 .arg(drawn.horizontalAdvance(heading))));
-        ++checked;
     }
-    QVERIFY(checked > 0);
 }
 
 } // namespace
@@ -340,8 +328,8 @@ void DarkControlsTest::shipsAndHullcardTextsWhole() {
 }
 
 void DarkControlsTest::headingsWhole() {
-    // The table's, and the comparison's hull names.
-    HeadingsWhole(hullfinder_->table());
+    // The comparison's hull names (the table's headings are the screens
+    // test's).
     hullfinder::CompareWindow* compare = openComparison();
     QVERIFY(compare != nullptr);
     HeadingsWhole(compare->table());
