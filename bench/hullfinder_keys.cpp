@@ -131,6 +131,23 @@ double Milliseconds(const QElapsedTimer& clock) {
     return Milliseconds(clock);
 }
 
+// The digit that completes the search's last condition, or its taking back
+// (Backspace): apart from TimedKeystroke, so that a profile tells a plain
+// keystroke's cost from this one's.
+[[gnu::noinline]] double TimedConditionKeystroke(QLineEdit* search,
+                                                 const std::pair<int, QString>* digit,
+                                                 const PaintCount& count) {
+    QElapsedTimer clock;
+    clock.start();
+    if (digit != nullptr) {
+        Key(search, digit->first, digit->second);
+    } else {
+        Key(search, Qt::Key_Backspace);
+    }
+    Settle(count);
+    return Milliseconds(clock);
+}
+
 [[gnu::noinline]] double TimedSortClick(QHeaderView* header, int section, const PaintCount& count) {
     const QPoint heading(header->sectionViewportPosition(section) +
                              header->sectionSize(section) / 2,
@@ -256,11 +273,11 @@ int main(int argc, char** argv) {
             // and its taking back, timed.
             window.search()->setText(kConditions);
             Settle(count);
-            const auto& [digit, digitText] = digits[static_cast<std::size_t>(step) % digits.size()];
+            const auto& digit = digits[static_cast<std::size_t>(step) % digits.size()];
             times[name + " condition"].push_back(
-                TimedKeystroke(window.search(), digit, digitText, count));
+                TimedConditionKeystroke(window.search(), &digit, count));
             times[name + " condition"].push_back(
-                TimedKeystroke(window.search(), Qt::Key_Backspace, {}, count));
+                TimedConditionKeystroke(window.search(), nullptr, count));
             window.search()->clear();
             Settle(count);
             const int section = sortedBy[static_cast<std::size_t>(step % 3)];

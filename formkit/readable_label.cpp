@@ -64,7 +64,7 @@ QAccessibleInterface* ReadableLabelFactory(const QString&, QObject* object) {
 } // namespace
 
 ReadableLabel::ReadableLabel(const QString& accessibleName, QAccessible::Role role, QWidget* parent)
-    : QLabel(parent), role_(role) {
+    : SteadyLabel(parent), role_(role) {
     static const bool installed = [] {
         QAccessible::installFactory(ReadableLabelFactory);
         return true;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "formkit/steady_label.h"
+
 #include <QAccessible>
-#include <QLabel>
 
 namespace formkit {
 
@@ -9,7 +10,7 @@ namespace formkit {
 // screen readers still get its whole text: as its description and through a
 // text interface, which Qt's own labels do not offer. With the role
 // Notification a screen reader speaks it as it comes up, whole.
-class ReadableLabel : public QLabel {
+class ReadableLabel : public SteadyLabel {
     Q_OBJECT
 
 public:

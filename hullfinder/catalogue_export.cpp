@@ -77,6 +77,7 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
     hulls.reserve(cards.size());
     // Each written by a worker where it stands, and read once all are written.
     std::vector<QByteArray> cardPngs(cards.size());
+    std::vector<QByteArray> cardPngsBase64(cards.size());
     std::map<std::int16_t, std::unique_ptr<Thumbnail>> thumbnails;
     std::vector<const Thumbnail*> thumbnailOfHull;
     {
@@ -104,17 +105,19 @@ std::vector<HullOnPage> HullsOnPage(const std::vector<shipcard::CardContent>& ca
             thumbnailOfHull.push_back(thumbnail->second.get());
             QImage canvas = workers.canvas();
             painter.paint(card, picture.picture, canvas);
-            hulls.push_back({card, {}, canvas.size(), {}, {}, picture.failure});
-            workers.run([&workers, &png = cardPngs[i],
+            hulls.push_back({card, {}, canvas.size(), {}, {}, picture.failure, {}});
+            workers.run([&workers, &png = cardPngs[i], &base64 = cardPngsBase64[i],
                          painted = std::move(canvas)](shipcard::PngWriter& writer) mutable {
                 png = writer.write(painted);
                 workers.handBack(std::move(painted));
+                base64 = png.toBase64();
             });
         }
         workers.finish();
     }
     for (std::size_t i = 0; i < hulls.size(); ++i) {
         hulls[i].cardPng = std::move(cardPngs[i]);
+        hulls[i].cardPngBase64 = std::move(cardPngsBase64[i]);
         hulls[i].thumbnailPng = thumbnailOfHull[i]->png;
         hulls[i].thumbnailSize = thumbnailOfHull[i]->size;
     }

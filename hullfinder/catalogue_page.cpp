@@ -61,9 +61,9 @@ public:
         return *this;
     }
 
-    // A PNG file as a data: address.
-    PageBytes& dataUrl(const QByteArray& png) {
-        const QByteArray base64 = png.toBase64();
+    // A PNG file as a data: address, from its base64 when given.
+    PageBytes& dataUrl(const QByteArray& png, const QByteArray& given = {}) {
+        const QByteArray base64 = given.isEmpty() ? png.toBase64() : given;
         bytes_.append("data:image/png;base64,");
         bytes_.append(base64.constData(), static_cast<std::size_t>(base64.size()));
         return *this;
@@ -217,12 +217,12 @@ QString Caption(const shipcard::CardContent& card) {
 void Card(PageBytes& html, const HullOnPage& hull) {
     const shipcard::CardContent& card = hull.card;
     html << QStringLiteral("<figure class=\"card\" id=\"%1\"><img src=\"").arg(CardId(card));
-    html.dataUrl(hull.cardPng) << QStringLiteral("\" width=\"%1\" height=\"%2\" alt=\"%3\">"
-                                                 "<figcaption>%4</figcaption>")
-                                      .arg(hull.cardSize.width())
-                                      .arg(hull.cardSize.height())
-                                      .arg(PageText(shipcard::CardAsText(card).trimmed()),
-                                           Caption(card));
+    html.dataUrl(hull.cardPng, hull.cardPngBase64)
+        << QStringLiteral("\" width=\"%1\" height=\"%2\" alt=\"%3\">"
+                          "<figcaption>%4</figcaption>")
+               .arg(hull.cardSize.width())
+               .arg(hull.cardSize.height())
+               .arg(PageText(shipcard::CardAsText(card).trimmed()), Caption(card));
     if (!hull.pictureFailure.isEmpty()) {
         html << QStringLiteral("<p class=\"failure\">No picture on this card: ") +
                     PageText(hull.pictureFailure) + QStringLiteral("</p>");

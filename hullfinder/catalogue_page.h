@@ -26,6 +26,9 @@ struct HullOnPage {
     QByteArray thumbnailPng;
     QSize thumbnailSize;
     QString pictureFailure; // why the card has no picture of the hull, or empty
+    // The card's PNG in base64 when made beside it (off the thread that
+    // writes the page, docs/benchmarks.md); empty: made as the page is written.
+    QByteArray cardPngBase64;
 };
 
 struct CataloguePage {

@@ -81,6 +81,17 @@ QVariant HullFilterProxy::headerData(int section, Qt::Orientation orientation, i
     return QSortFilterProxyModel::headerData(section, orientation, role);
 }
 
+void HullFilterProxy::multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const {
+    const QModelIndex source = mapToSource(index);
+    if (!source.isValid()) {
+        for (QModelRoleData& roleData : roleDataSpan) {
+            roleData.clearData();
+        }
+        return;
+    }
+    sourceModel()->multiData(source, roleDataSpan);
+}
+
 bool HullFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
     return Keeps(filter_, query_, hulls_->cardAt(sourceRow), hulls_->searchTextsAt(sourceRow));
 }

@@ -38,6 +38,9 @@ public:
     // by it: "sorted, highest first", "second sort key, A to Z".
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // Every role the delegate asks a cell for, through one mapping of the
+    // row: Qt's proxy maps it again for each role (seven a cell painted).
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

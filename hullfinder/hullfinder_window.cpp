@@ -4,6 +4,7 @@
 #include "formkit/form_layout.h"
 #include "formkit/look.h"
 #include "formkit/readable_label.h"
+#include "formkit/steady_label.h"
 #include "formkit/whole_text.h"
 #include "gamedata/game_data_error.h"
 #include "gamedata/game_files.h"
@@ -56,6 +57,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -176,7 +178,7 @@ void HullfinderWindow::buildControls() {
     count_ =
         new formkit::ReadableLabel(QStringLiteral("Hulls on show"), QAccessible::StaticText, this);
     count_->setObjectName(QStringLiteral("count"));
-    chosenCount_ = new QLabel(this);
+    chosenCount_ = new formkit::SteadyLabel(this);
     chosenCount_->setObjectName(QStringLiteral("chosenCount"));
     chosenCount_->setAccessibleName(QStringLiteral("Hulls chosen"));
 
@@ -454,7 +456,12 @@ void HullfinderWindow::applyFilter() {
     // the first row on show becomes current (the view alone would take a
     // neighbour of the row that went, or none after an empty table).
     const int before = currentHull();
-    proxy_->setFilter(filterShown());
+    {
+        // The rows go and come range by range, each told apart (some 40 for
+        // a letter at 105 rows): the count is written once they all have.
+        const QScopedValueRollback holdCount(countHeld_, true);
+        proxy_->setFilter(filterShown());
+    }
     showSearchProblems();
     if (proxy_->rowCount() > 0 && (before == 0 || currentHull() != before)) {
         table_->setCurrentIndex(proxy_->index(0, firstShownSection()));
@@ -712,7 +719,14 @@ void HullfinderWindow::fitColumns(int available) {
 }
 
 void HullfinderWindow::showCount() {
+    if (countHeld_) {
+        return;
+    }
+    // Each as wide as any count of these hulls: the filters beside them stay
+    // where they are as they change, and the window is not laid out again.
+    count_->keepSizeOf(WidestCountTexts(model_->rowCount()));
     count_->setReadableText(CountText(proxy_->rowCount(), model_->rowCount()));
+    chosenCount_->keepSizeOf(WidestChosenTexts(model_->rowCount()));
     chosenCount_->setText(
         ChosenText(static_cast<int>(table_->selectionModel()->selectedRows().size())));
     showEmptyNotice();

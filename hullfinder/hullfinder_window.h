@@ -2,6 +2,7 @@
 
 #include "formkit/failure.h"
 #include "formkit/readable_label.h"
+#include "formkit/steady_label.h"
 #include "hullfinder/hull_columns.h"
 #include "hullfinder/hull_filter.h"
 #include "hullfinder/picture_shelf.h"
@@ -209,9 +210,10 @@ private:
     QSpinBox* techUpTo_ = nullptr;
     formkit::ReadableLabel* count_ = nullptr;
     QTimer* countSettles_ = nullptr; // the count told once changes settle
+    bool countHeld_ = false;         // while a filter change takes rows out and back
     formkit::ReadableLabel* countNotice_ = nullptr;
     QString countTold_;
-    QLabel* chosenCount_ = nullptr;
+    formkit::SteadyLabel* chosenCount_ = nullptr;
     QPushButton* compare_ = nullptr;
     QTableView* table_ = nullptr;
     QWidget* cardPane_ = nullptr;

@@ -54,10 +54,11 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
     QStyleOptionViewItem opt = option;
     opt.rect = QStyle::visualRect(option.direction, cell, cell.adjusted(0, 0, -1, -1));
-    QStyleOptionViewItem inner = opt;
     initStyleOption(&opt, index);
     if ((opt.features & QStyleOptionViewItem::HasCheckIndicator) != 0 ||
         opt.text.contains(QLatin1Char('\n'))) {
+        QStyleOptionViewItem inner = option;
+        inner.rect = opt.rect;
         QStyledItemDelegate::paint(painter, inner, index);
         return;
     }
@@ -68,12 +69,19 @@ void KeptTextDelegate::paintContent(QPainter* painter, QStyleOptionViewItem& opt
     const QWidget* widget = opt.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     painter->save();
-    painter->setClipRect(opt.rect);
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-
     // As the common style lays out a cell: a margin on each side of the
     // picture and of the text, the picture first in the reading direction.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    // Cut to the cell only where the picture could pass its edges (a column
+    // narrowed below it): the texts are cut to fit already, and the clip was
+    // a thirtieth of a keystroke's instructions (callgrind).
+    if ((opt.features & QStyleOptionViewItem::HasDecoration) != 0 &&
+        (opt.decorationSize.width() + 2 * margin > opt.rect.width() ||
+         opt.decorationSize.height() > opt.rect.height())) {
+        painter->setClipRect(opt.rect);
+    }
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+
     QRect textArea = opt.rect.adjusted(margin, 0, -margin, 0);
     const bool selected = (opt.state & QStyle::State_Selected) != 0;
     const bool enabled = (opt.state & QStyle::State_Enabled) != 0;

@@ -15,6 +15,25 @@ void Alert(QObject* line) {
     QAccessible::updateAccessibility(&alert);
 }
 
+QString CountOf(const QString& shown, int all) {
+    return QStringLiteral("%1 of %2 hulls").arg(shown).arg(all);
+}
+
+QString ChosenOf(const QString& chosen) {
+    return QStringLiteral("%1 chosen").arg(chosen);
+}
+
+// As many of each digit as `number` has: the widest number of as many
+// digits is among them, whatever the font's digits.
+QStringList EachDigitAsLongAs(int number) {
+    const auto digits = static_cast<qsizetype>(QString::number(number).size());
+    QStringList numbers;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        numbers.append(QString(digits, QLatin1Char(digit)));
+    }
+    return numbers;
+}
+
 } // namespace
 
 QLabel* NewNoticeLine(QWidget* parent, const QString& objectName, const QString& accessibleName) {
@@ -74,11 +93,27 @@ void ShowSearchProblems(QLineEdit* search, QLineEdit* problemLine, const QPalett
 }
 
 QString CountText(int shown, int all) {
-    return QStringLiteral("%1 of %2 hulls").arg(shown).arg(all);
+    return CountOf(QString::number(shown), all);
+}
+
+QStringList WidestCountTexts(int all) {
+    QStringList texts;
+    for (const QString& shown : EachDigitAsLongAs(all)) {
+        texts.append(CountOf(shown, all));
+    }
+    return texts;
 }
 
 QString ChosenText(int chosen) {
-    return chosen == 0 ? QStringLiteral("none chosen") : QStringLiteral("%1 chosen").arg(chosen);
+    return chosen == 0 ? QStringLiteral("none chosen") : ChosenOf(QString::number(chosen));
+}
+
+QStringList WidestChosenTexts(int all) {
+    QStringList texts = {ChosenText(0)};
+    for (const QString& chosen : EachDigitAsLongAs(all)) {
+        texts.append(ChosenOf(chosen));
+    }
+    return texts;
 }
 
 } // namespace hullfinder

@@ -6,6 +6,7 @@
 // told to screen readers as it comes up.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,7 +37,13 @@ void ShowSearchProblems(QLineEdit* search, QLineEdit* problemLine, const QPalett
 
 // "12 of 105 hulls".
 QString CountText(int shown, int all);
+// The counts of `all` hulls among which the widest is, in any font: as many
+// of one digit as `all` has, for each digit ("000 of 105 hulls" to "999 of
+// 105 hulls").
+QStringList WidestCountTexts(int all);
 // "3 chosen", or "none chosen".
 QString ChosenText(int chosen);
+// Those texts for up to `all` rows, among which the widest is, in any font.
+QStringList WidestChosenTexts(int all);
 
 } // namespace hullfinder

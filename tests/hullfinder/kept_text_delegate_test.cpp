@@ -21,8 +21,9 @@
 namespace {
 
 // A table of two columns (a name with a picture, a figure on the right) and
-// three rows, the second selected, the name column too narrow for its text.
-std::unique_ptr<QTableView> SmallTable(QStandardItemModel& model) {
+// three rows, the second selected, the name column `nameWidth` wide: too
+// narrow for its text.
+std::unique_ptr<QTableView> SmallTable(QStandardItemModel& model, int nameWidth) {
     const char* names[] = {"KESTREL CLASS SCOUT", "HARRIER CLASS DESTROYER", "TALON"};
     const char* figures[] = {"23", "1173", "5"};
     QPixmap picture(40, 20);
@@ -42,7 +43,7 @@ std::unique_ptr<QTableView> SmallTable(QStandardItemModel& model) {
     table->setWordWrap(false);
     table->verticalHeader()->setDefaultSectionSize(26);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->horizontalHeader()->resizeSection(0, 130);
+    table->horizontalHeader()->resizeSection(0, nameWidth);
     table->horizontalHeader()->resizeSection(1, 60);
     table->resize(220, 130);
     table->selectRow(1);
@@ -83,6 +84,7 @@ private slots:
     void initTestCase() { formkit::InstallFontSubstitutes(); }
     void textsAreCutToTheirWidth();
     void textsAreLaidOutOnce();
+    void paintsAsTheStockDelegateAndGrid_data();
     void paintsAsTheStockDelegateAndGrid();
 };
 
@@ -127,11 +129,19 @@ void KeptTextDelegateTest::textsAreLaidOutOnce() {
     QCOMPARE(texts.size(), 1);
 }
 
+void KeptTextDelegateTest::paintsAsTheStockDelegateAndGrid_data() {
+    QTest::addColumn<int>("nameWidth");
+    QTest::newRow("names cut") << 130;
+    // The picture, 40 pixels wide, is cut at the cell's edge too.
+    QTest::newRow("narrower than the picture") << 24;
+}
+
 void KeptTextDelegateTest::paintsAsTheStockDelegateAndGrid() {
+    QFETCH(int, nameWidth);
     QStandardItemModel stockModel;
-    const auto stock = SmallTable(stockModel);
+    const auto stock = SmallTable(stockModel, nameWidth);
     QStandardItemModel oursModel;
-    const auto ours = SmallTable(oursModel);
+    const auto ours = SmallTable(oursModel, nameWidth);
     hullfinder::KeptTextDelegate::PaintCellsOf(ours.get());
     QVERIFY(!ours->showGrid());
     QStandardItemModel emptyModel;
@@ -147,13 +157,13 @@ void KeptTextDelegateTest::paintsAsTheStockDelegateAndGrid() {
     QCOMPARE(painted.size(), expected.size());
 
     // The grid lines, after each column and under each row, pixel for pixel.
-    for (const int x : {129, 189}) {
+    for (const int x : {nameWidth - 1, nameWidth + 59}) {
         for (int y = 0; y < 3 * 26; ++y) {
             QCOMPARE(QColor(painted.pixel(x, y)), QColor(expected.pixel(x, y)));
         }
     }
     for (const int y : {25, 51, 77}) {
-        for (int x = 0; x < 190; ++x) {
+        for (int x = 0; x < nameWidth + 60; ++x) {
             QCOMPARE(QColor(painted.pixel(x, y)), QColor(expected.pixel(x, y)));
         }
     }

@@ -54,6 +54,7 @@ hullfinder::CataloguePage TwoHulls(const QString& date) {
                           QSize(459, 405),
                           QByteArray("small 47"),
                           QSize(30, 20),
+                          {},
                           {}});
     page.hulls.front().card.cargo = 3;
     page.hulls.front().card.cost = 1;
@@ -62,7 +63,8 @@ hullfinder::CataloguePage TwoHulls(const QString& date) {
                           QSize(459, 405),
                           {},
                           {},
-                          QStringLiteral("KAV203.BMP: damaged")});
+                          QStringLiteral("KAV203.BMP: damaged"),
+                          {}});
     return page;
 }
 

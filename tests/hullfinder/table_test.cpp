@@ -87,6 +87,7 @@ private slots:
     void longTextsWholeInToolTips_data();
     void longTextsWholeInToolTips();
     void figuresStandRight();
+    void rolesReadTogetherAreTheRowsOnShow();
     void aHullIsCurrentWhileRowsAreOnShow();
 };
 
@@ -170,6 +171,42 @@ void TableTest::figuresStandRight() {
                             column != Column::Special && column != Column::Builders;
         QVERIFY2(right == figure, qPrintable(hullfinder::Heading(column)));
     }
+}
+
+// A cell's roles read together, as the table's delegate reads them, are
+// those of the hull in that row as sorted and filtered, each as read alone.
+void TableTest::rolesReadTogetherAreTheRowsOnShow() {
+    hullfinder::HullListModel model({});
+    model.setCards(FourHulls());
+    hullfinder::HullFilterProxy proxy(&model);
+    hullfinder::HullFilter filter;
+    filter.techUpTo = 3; // alpha, of tech level 4, is not on show
+    proxy.setFilter(filter);
+    proxy.sort(hullfinder::SectionOf(Column::Mass), Qt::DescendingOrder);
+    const std::vector<int> roles = {Qt::DisplayRole,
+                                    Qt::DecorationRole,
+                                    Qt::TextAlignmentRole,
+                                    Qt::ToolTipRole,
+                                    Qt::AccessibleTextRole,
+                                    hullfinder::HullListModel::kHullRole,
+                                    hullfinder::HullListModel::kSortRole};
+    QStringList names;
+    for (int row = 0; row < proxy.rowCount(); ++row) {
+        for (int section = 0; section < proxy.columnCount(); ++section) {
+            const QModelIndex cell = proxy.index(row, section);
+            std::vector<QModelRoleData> together(roles.begin(), roles.end());
+            cell.multiData(together);
+            for (std::size_t i = 0; i < roles.size(); ++i) {
+                QCOMPARE(together[i].data(), cell.data(roles[i]));
+            }
+        }
+        QModelRoleData name(Qt::DisplayRole);
+        proxy.index(row, hullfinder::SectionOf(Column::Name)).multiData(name);
+        names << name.data().toString();
+    }
+    // Of mass 30, 20 and 10.
+    QCOMPARE(names, (QStringList{QStringLiteral("beta"), QString::fromUtf8("\u00c9lan"),
+                                 QStringLiteral("ZETA")}));
 }
 
 void TableTest::aHullIsCurrentWhileRowsAreOnShow() {

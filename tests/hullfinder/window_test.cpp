@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -57,6 +58,8 @@ private slots:
     void initTestCase();
     void titleAndSize();
     void countFollowsTheFilters();
+    void filtersStandStillAsTheCountChanges();
+    void filterRepaintsOnlyTheScrollBarItChanges();
     void filterKeepsTheChosenRowsOnShow_data();
     void filterKeepsTheChosenRowsOnShow();
     void cardFollowsTheCurrentRow();
@@ -108,6 +111,106 @@ void WindowTest::countFollowsTheFilters() {
     QCOMPARE(window->count()->text(), QStringLiteral("0 of 105 hulls"));
     QVERIFY(window->card().imgShip->isHidden());
     QCOMPARE(window->card().lblHull->text(), QString());
+}
+
+// The counts are as wide as any count of the game's hulls: as they change,
+// the search field beside them keeps its width and nothing moves, and the
+// whole of each stays readable, in a larger font too and with more hulls.
+void WindowTest::filtersStandStillAsTheCountChanges() {
+    const auto window = OpenWindow(game_.folder());
+    const auto laidOut = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+    const auto fits = [](const QLabel* count) {
+        return count->fontMetrics().horizontalAdvance(count->text()) <=
+               count->contentsRect().width();
+    };
+    laidOut();
+    const QRect search = window->search()->geometry();
+    const QRect count = window->count()->geometry();
+    QVERIFY(fits(window->count()) && fits(window->chosenCount()));
+    // 17, 8 and 0 of 105 hulls; with none on show, none chosen.
+    for (const QString& typed :
+         {QStringLiteral("\"hull 1\""), QStringLiteral("\"hull 10\""), QStringLiteral("zzz")}) {
+        window->search()->setText(typed);
+        laidOut();
+        QCOMPARE(window->search()->geometry(), search);
+        QCOMPARE(window->count()->geometry(), count);
+        QVERIFY(fits(window->count()) && fits(window->chosenCount()));
+    }
+    QCOMPARE(window->count()->text(), QStringLiteral("0 of 105 hulls"));
+    QCOMPARE(window->chosenCount()->text(), QStringLiteral("none chosen"));
+
+    QFont larger = window->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    window->setFont(larger);
+    window->search()->clear();
+    QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
+    QVERIFY(fits(window->count()) && fits(window->chosenCount()));
+
+    // A game of more hulls than four digits write, all of them chosen.
+    QTRY_VERIFY(!window->picturesAwaitWatch());
+    std::vector<shipcard::CardContent> many = window->hulls()->cards();
+    for (int hull = 106; hull <= 10500; ++hull) {
+        shipcard::CardContent copy = many[static_cast<std::size_t>(hull % 105)];
+        copy.hull = static_cast<std::int16_t>(hull);
+        many.push_back(copy);
+    }
+    window->hulls()->setCards(std::move(many));
+    window->table()->selectAll();
+    QCOMPARE(window->count()->text(), QStringLiteral("10500 of 10500 hulls"));
+    QCOMPARE(window->chosenCount()->text(), QStringLiteral("10500 chosen"));
+    QVERIFY(fits(window->count()) && fits(window->chosenCount()));
+}
+
+// A filter that changes the rows on show repaints the table's vertical
+// scroll bar, whose range it changes, and not the horizontal one, which it
+// leaves as it was; the bars still come and go with the rows.
+void WindowTest::filterRepaintsOnlyTheScrollBarItChanges() {
+    const auto window = OpenWindow(game_.folder());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QScrollBar* across = window->table()->horizontalScrollBar();
+    QScrollBar* down = window->table()->verticalScrollBar();
+    // The columns are wider than the table on the test's screen, and more
+    // than 32 rows higher.
+    QVERIFY(across->isVisible() && down->isVisible());
+    class Paints : public QObject {
+    public:
+        std::map<QObject*, int> count;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                ++count[watched];
+            }
+            return false;
+        }
+    } paints;
+    across->installEventFilter(&paints);
+    down->installEventFilter(&paints);
+    const auto settle = [] {
+        for (int pass = 0; pass < 5; ++pass) {
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    paints.count.clear();
+
+    // 54, 85 and 32 of the 105 hulls: tech levels up to 5, 8 and 3.
+    for (const int tech : {5, 8, 3}) {
+        const int maximum = down->maximum();
+        window->techUpTo()->setValue(tech);
+        settle();
+        QVERIFY(down->maximum() != maximum);
+    }
+    QCOMPARE(paints.count[across], 0);
+    QVERIFY(paints.count[down] >= 3);
+
+    // Four rows fit: no vertical bar, until every row is back.
+    window->search()->setText(QStringLiteral("\"hull 10\""));
+    settle();
+    QVERIFY(!down->isVisible());
+    window->techUpTo()->setValue(window->techUpTo()->maximum());
+    window->search()->clear();
+    settle();
+    QVERIFY(down->isVisible() && across->isVisible());
+    QCOMPARE(window->count()->text(), QStringLiteral("105 of 105 hulls"));
 }
 
 void WindowTest::filterKeepsTheChosenRowsOnShow_data() {
