@@ -3,9 +3,11 @@
 #include "formkit/contrast.h"
 #include "formkit/failure.h"
 #include "formkit/whole_text.h"
+#include "hullfinder/short_header.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -132,8 +134,18 @@ void CompareWindow::showComparison(const Comparison& comparison) {
         }
     }
     table_->resizeColumnsToContents();
+    // Cells wrap within 220 pixels; the hull's name heading cannot, and is
+    // given the width it takes whole in bold, as the style draws the
+    // heading of the current cell's column.
+    const QHeaderView* header = table_->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics headingFont(bold);
+    const int headingMargins = HeadingWidth(*header, QString());
     for (int column = 0; column < columns; ++column) {
-        table_->setColumnWidth(column, std::clamp(table_->columnWidth(column), 120, 220));
+        table_->setColumnWidth(column, std::max(std::clamp(table_->columnWidth(column), 120, 220),
+                                                headingMargins + headingFont.horizontalAdvance(
+                                                                     columnHeadings[column])));
     }
     table_->resizeRowsToContents();
     table_->setRowHeight(0, kPictureHeight + 8);

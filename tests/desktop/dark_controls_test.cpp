@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -25,8 +26,10 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -200,6 +203,32 @@ double FieldEdge(QWidget* field, QColor* window) {
     return EdgeContrast(picture, picture.rect(), *window);
 }
 
+// Every heading of `table` whole in the room the style leaves it, in the
+// font it is drawn in: bold where the style highlights the sections the
+// selection reaches.
+void HeadingsWhole(const QTableView* table) {
+    const QHeaderView* header = table->horizontalHeader();
+    QFont font = header->font();
+    font.setBold(header->highlightSections());
+    const QFontMetrics drawn(font);
+    QVERIFY(header->count() > 0);
+    for (int section = 0; section < header->count(); ++section) {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Horizontal;
+        option.state |= QStyle::State_Horizontal;
+        option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+        const int room =
+            header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+        const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
+        QVERIFY2(room >= drawn.horizontalAdvance(heading),
+                 qPrintable(QStringLiteral("\"%1\": %2 for %3")
+                                .arg(heading)
+                                .arg(room)
+                                .arg(drawn.horizontalAdvance(heading))));
+    }
+}
+
 } // namespace
 
 class DarkControlsTest : public QObject {
@@ -213,6 +242,7 @@ private slots:
     void hullfinderTextsWhole();
     void compareTextsWhole();
     void shipsAndHullcardTextsWhole();
+    void headingsWhole();
     void fieldsSeen();
     void checkBoxesSeen();
     void raceChecksSeen();
@@ -247,6 +277,9 @@ void DarkControlsTest::initTestCase() {
                              .arg(window.name())));
     }
     game_.writeStandardGame("bmp");
+    // The two hulls compared with names as long and as wide as names go.
+    game_.writeHulls(fixture::HullsNamed(
+        {{2, "HARRIER CLASS PATROL BOAT MK II"}, {5, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}}));
     hullfinder_ = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
     hullfinder_->load();
     hullfinder_->show();
@@ -292,6 +325,14 @@ void DarkControlsTest::shipsAndHullcardTextsWhole() {
     hullcard->show();
     QVERIFY(QTest::qWaitForWindowExposed(hullcard.get()));
     QVERIFY(CheckTextsWhole(hullcard.get(), hullcard.get()) > 20);
+}
+
+void DarkControlsTest::headingsWhole() {
+    // The comparison's hull names (the table's headings are the screens
+    // test's).
+    hullfinder::CompareWindow* compare = openComparison();
+    QVERIFY(compare != nullptr);
+    HeadingsWhole(compare->table());
 }
 
 void DarkControlsTest::fieldsSeen() {
