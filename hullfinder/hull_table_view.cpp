@@ -34,8 +34,10 @@ void HullTableView::updateGeometries() {
 void HullTableView::keepHorizontalBarOnTop() {
     QWidget* horizontal = horizontalScrollBar()->parentWidget();
     QWidget* vertical = verticalScrollBar()->parentWidget();
+    // With one bar alone on show, raising it once puts it on top for good.
     if (horizontal == nullptr || vertical == nullptr || horizontal == vertical ||
-        horizontal->parentWidget() != this || vertical->parentWidget() != this) {
+        horizontal->parentWidget() != this || vertical->parentWidget() != this ||
+        !horizontal->isVisible() || !vertical->isVisible()) {
         return;
     }
     QStyleOptionSlider bar;
