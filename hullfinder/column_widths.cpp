@@ -21,12 +21,13 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
                 longest = std::move(text);
             }
         }
-        int cells = measures.cellText(longest);
+        int cells = measures.cellText(longest) + measures.padding;
         if (column == ColumnId::Name) {
-            cells += measures.picture;
+            // A shorter name of wider letters may be the wider.
+            cells = std::max(cells + measures.picture, WholeNamesWidth(cards, measures));
         }
-        widths[section] = std::max(measures.heading(ShortHeading(column)) + measures.sortMark,
-                                   cells + measures.padding);
+        widths[section] =
+            std::max(measures.heading(ShortHeading(column)) + measures.sortMark, cells);
     }
     return widths;
 }

@@ -28,6 +28,7 @@
 #include "hullfinder/hullfinder_identity.h"
 #include "hullfinder/kept_text_delegate.h"
 #include "hullfinder/keys_overview.h"
+#include "hullfinder/measure_watch.h"
 #include "hullfinder/race_choice.h"
 #include "hullfinder/rows_on_show.h"
 #include "hullfinder/save_wiring.h"
@@ -229,11 +230,13 @@ void HullfinderWindow::buildControls() {
     table_->setWordWrap(false);
     table_->setIconSize(
         QSize(HullListModel::kThumbnailHeight * 2, HullListModel::kThumbnailHeight));
-    // Rows as high as a line of text or a picture, whichever is higher.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setMinimumSectionSize(1);
-    table_->verticalHeader()->setDefaultSectionSize(
-        std::max(table_->fontMetrics().height(), HullListModel::kThumbnailHeight) + 4);
+    fitRowHeight();
+    auto* measureWatch = new MeasureWatch(this);
+    measureWatch->watch(table_);
+    measureWatch->watch(header_);
+    on(measureWatch, &MeasureWatch::changed, &HullfinderWindow::followMeasures);
 
     // Wraps onto a second line rather than cutting a label.
     auto* filters = new FlowRow;
@@ -714,6 +717,22 @@ void HullfinderWindow::fitColumns(int available) {
         FitWidths(NaturalWidths(model_->cards(), measures), available, choice);
     for (std::size_t section = 0; section < widths.size(); ++section) {
         table_->horizontalHeader()->resizeSection(static_cast<int>(section), widths[section]);
+    }
+}
+
+void HullfinderWindow::fitRowHeight() {
+    table_->verticalHeader()->setDefaultSectionSize(
+        std::max(table_->fontMetrics().height(), HullListModel::kThumbnailHeight) + 4);
+}
+
+void HullfinderWindow::followMeasures() {
+    fitRowHeight();
+    // Widths set by hand are measured anew too: in another font they would
+    // cut names and figures.
+    if (columnsFitted_) {
+        fitColumns(table_->viewport()->width());
+    } else if (model_->rowCount() > 0) {
+        fitColumns(0);
     }
 }
 

@@ -177,6 +177,10 @@ private:
     void showSortKeys();
     void showCurrentCard();
     void fitColumns(int available);
+    // Rows as high as a line of text or a picture, whichever is higher.
+    void fitRowHeight();
+    // The columns and rows measured again in the font and style now in use.
+    void followMeasures();
     void showHullCards(shipcard::HullCards hullCards, bool first);
     void restoreRows(int current, const std::vector<int>& selected);
     void addShortcuts();

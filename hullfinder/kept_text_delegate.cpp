@@ -9,6 +9,21 @@
 
 namespace hullfinder {
 
+namespace {
+
+// As the common style lays out a cell: a margin on each side of the picture
+// and of the text.
+int CellMargin(const QStyle& style, const QWidget* widget) {
+    return style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+} // namespace
+
+CellRoom CellRoomOf(const QStyle& style, const QWidget* widget, int pictureWidth) {
+    const int margin = CellMargin(style, widget);
+    return {2 * margin + 1, pictureWidth + 2 * margin};
+}
+
 const QStaticText& KeptTexts::laidOut(const QString& text, const QFont& font, int width,
                                       Qt::TextElideMode mode) {
     if (font != font_) {
@@ -69,9 +84,8 @@ void KeptTextDelegate::paintContent(QPainter* painter, QStyleOptionViewItem& opt
     const QWidget* widget = opt.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     painter->save();
-    // As the common style lays out a cell: a margin on each side of the
-    // picture and of the text, the picture first in the reading direction.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    // The picture first in the reading direction (CellRoomOf).
+    const int margin = CellMargin(*style, widget);
     // Cut to the cell only where the picture could pass its edges (a column
     // narrowed below it): the texts are cut to fit already, and the clip was
     // a thirtieth of a keystroke's instructions (callgrind).

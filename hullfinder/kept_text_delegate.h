@@ -6,11 +6,23 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
+class QStyle;
 class QTableView;
+class QWidget;
 
 #include <utility>
 
 namespace hullfinder {
+
+// The room a cell of the delegate takes beside its text, in pixels, as the
+// common style lays a cell out: a margin on each side of the text and of the
+// picture (the style's focus frame margin and one more), and the grid line
+// after the cell. A column as wide as its text and this shows the text whole.
+struct CellRoom {
+    int besideText = 0; // the text's two margins and the grid line
+    int picture = 0;    // a picture and its two margins, before the text
+};
+CellRoom CellRoomOf(const QStyle& style, const QWidget* widget, int pictureWidth);
 
 // Each cell's text, cut to a width with an ellipsis and laid out once, kept
 // for the next paint: a table repainted after a keystroke, a sort or a

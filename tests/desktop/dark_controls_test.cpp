@@ -1,12 +1,13 @@
 // Every label and check box whole, and every check box's box and every
 // field seen, under the desktop theme this run is given
-// (dark_controls_test.sh runs it under Adwaita-dark through the gtk3
+// (under_theme.sh runs it under Adwaita-dark through the gtk3
 // platform theme, under a qt6ct dark scheme and under Fusion with a dark
 // palette): the text of each drawn at its size is the text drawn with room
 // to spare, and the edge of each box and field stands at 3 : 1 or better
 // against what is around it.
 
 #include "desktop_checks.h"
+#include "theme_of_run.h"
 
 #include "formkit/contrast.h"
 #include "formkit/look.h"
@@ -17,11 +18,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -35,25 +34,6 @@
 #include <algorithm>
 
 namespace {
-
-// Fusion's dark palette as dark desktops commonly set it.
-QPalette FusionDarkPalette() {
-    QPalette dark;
-    const QColor window(0x35, 0x35, 0x35);
-    const QColor base(0x2a, 0x2a, 0x2a);
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        dark.setColor(group, QPalette::Window, window);
-        dark.setColor(group, QPalette::WindowText, Qt::white);
-        dark.setColor(group, QPalette::Base, base);
-        dark.setColor(group, QPalette::AlternateBase, window);
-        dark.setColor(group, QPalette::Text, Qt::white);
-        dark.setColor(group, QPalette::Button, window);
-        dark.setColor(group, QPalette::ButtonText, Qt::white);
-        dark.setColor(group, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-        dark.setColor(group, QPalette::HighlightedText, Qt::black);
-    }
-    return dark;
-}
 
 // The columns and rows of `picture` that hold a pixel other than
 // `background`.
@@ -253,20 +233,9 @@ private:
 };
 
 void DarkControlsTest::initTestCase() {
-    const QByteArray theme = qgetenv("QT_QPA_PLATFORMTHEME");
-    if (!theme.isEmpty()) {
-        const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-        const QString file =
-            QStringLiteral("lib%1.so")
-                .arg(theme == "gtk3" ? QStringLiteral("qgtk3") : QString::fromUtf8(theme));
-        if (!QDir(plugins + QStringLiteral("/platformthemes")).exists(file)) {
-            QSKIP(qPrintable(QStringLiteral("the platform theme %1 is not installed (%2)")
-                                 .arg(QString::fromUtf8(theme), file)));
-        }
-    }
-    if (qEnvironmentVariableIsSet("SHIPCARD_FUSION_DARK")) {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        QApplication::setPalette(FusionDarkPalette());
+    const QString missing = desktop::UseThemeOfTheRun();
+    if (!missing.isEmpty()) {
+        QSKIP(qPrintable(missing));
     }
     formkit::InstallFontSubstitutes();
     formkit::ShowIndicatorsInEveryPalette();

@@ -67,6 +67,8 @@ private slots:
     void longTextsShare();
     void wholeNamesWidth_data();
     void wholeNamesWidth();
+    void nameOwnWidthHoldsWholeNames_data();
+    void nameOwnWidthHoldsWholeNames();
     void headingsWhole();
     void choiceOfColumns_data();
     void choiceOfColumns();
@@ -162,6 +164,30 @@ void ColumnWidthsTest::wholeNamesWidth() {
         return 10 * static_cast<int>(text.size()) + 10 * static_cast<int>(text.count(u'M'));
     };
     QCOMPARE(hullfinder::WholeNamesWidth(cards, measures), width);
+}
+
+void ColumnWidthsTest::nameOwnWidthHoldsWholeNames_data() {
+    QTest::addColumn<QString>("shorter");
+    QTest::addColumn<int>("width");
+    // Beside GUARDIAN CLASS DESTROYER, 24 letters and 240 wide.
+    QTest::newRow("the longest name the widest") << QStringLiteral("MMMMMMMMMM") << 240 + 44 + 6;
+    // Twenty Ms are 400 wide: the Name column's own width holds them, as
+    // its least width does, though their name is not the longest.
+    QTest::newRow("a shorter name of wider letters")
+        << QStringLiteral("MMMMMMMMMMMMMMMMMMMM") << 400 + 44 + 6;
+}
+
+void ColumnWidthsTest::nameOwnWidthHoldsWholeNames() {
+    QFETCH(QString, shorter);
+    QFETCH(int, width);
+    std::vector<shipcard::CardContent> cards = Cards();
+    cards[0].name = QStringLiteral("GUARDIAN CLASS DESTROYER");
+    cards[1].name = shorter;
+    hullfinder::ColumnMeasures measures = Measures();
+    measures.cellText = [](const QString& text) {
+        return 10 * static_cast<int>(text.size()) + 10 * static_cast<int>(text.count(u'M'));
+    };
+    QCOMPARE(At(hullfinder::NaturalWidths(cards, measures), ColumnId::Name), width);
 }
 
 void ColumnWidthsTest::headingsWhole() {

@@ -46,6 +46,22 @@ inline bool DrawnAsPlainText(QLabel* label) {
     return drawn == plain;
 }
 
+// The rightmost column of `picture` that holds a pixel other than its
+// background (the pixel at the middle of its right edge), or -1: a cell
+// painted at its width holds its text whole when its ink reaches as far as
+// the same cell painted with room to spare.
+inline int InkRight(const QImage& picture) {
+    const QRgb background = picture.pixel(picture.width() - 1, picture.height() / 2);
+    for (int x = picture.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (picture.pixel(x, y) != background) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
 // How far the ink of the list's entry in `row` reaches, from its first
 // column that holds a pixel far from the entry's background (its commonest
 // colour; the edges of a selected entry are a shade off it) to its last, in

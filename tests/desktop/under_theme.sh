@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Every label whole and every check box seen under a dark desktop theme, on a
-# real X server (the gtk3 platform theme needs one): dark_controls_test (the
-# Qt test) under the theme named.
+# A Qt test of the desktop (dark_controls_test, names_whole_test) under a
+# desktop theme, on a real X server (the gtk3 platform theme needs one); the
+# screen is $XVFB_SCREEN's, or 1280x1024.
 #
-# Usage: dark_controls_test.sh DARK_CONTROLS_TEST THEME
+# Usage: under_theme.sh QT_TEST THEME
 #   THEME: adwaita-dark (Adwaita-dark through the gtk3 platform theme),
 #          qt6ct-darker (qt6ct's "darker" scheme under Fusion), fusion-dark
 #          (Fusion with a dark palette, set by the test)
@@ -37,7 +37,7 @@ if [ "${1:-}" = "--inside" ]; then
     esac
     QT_QPA_PLATFORM=xcb "$program" >"$scratch/out" 2>&1
     status=$?
-    if grep -q '^SKIP   : DarkControlsTest::initTestCase()' "$scratch/out"; then
+    if grep -q '^SKIP   : [A-Za-z]*::initTestCase()' "$scratch/out"; then
         skip "$(grep -A1 '^SKIP' "$scratch/out" | head -n 1)"
     fi
     if [ "$status" -eq 0 ]; then
@@ -48,7 +48,7 @@ if [ "${1:-}" = "--inside" ]; then
     exit "$status"
 fi
 
-[ $# -eq 2 ] || fail "usage: $0 DARK_CONTROLS_TEST THEME"
+[ $# -eq 2 ] || fail "usage: $0 QT_TEST THEME"
 require_x11_tools Xvfb
 make_scratch
 run_under_xvfb "$0" "$1" "$2" "$scratch"
