@@ -35,6 +35,24 @@ keys() {
     sleep 0.3
 }
 
+# save_by_keys MAIN_WINDOW FILE: Ctrl+S in the main window, the file's name
+# typed over the one offered, Return; fails unless FILE is written and the
+# dialog closes.
+save_by_keys() {
+    xdotool windowfocus --sync "$1"
+    keys ctrl+s
+    local dialog
+    dialog=$(window_of "Save the rows on show")
+    [ -n "$dialog" ] || fail "Ctrl+S opened no window titled Save the rows on show"
+    xdotool windowfocus --sync "$dialog"
+    keys ctrl+a
+    xdotool type --delay 20 "$(basename "$2")"
+    keys Return
+    until_true test -s "$2" ||
+        fail "nothing was saved as $2; standard error: $(cat "$scratch/err")"
+    until_true no_window_titled "Save the rows on show" || fail "the save dialog stayed open"
+}
+
 if [ "${1:-}" = "--inside" ]; then
     # Runs under Xvfb: $2 the program, $3 scratch, $4 the game folder.
     program=$2
@@ -79,16 +97,7 @@ if [ "${1:-}" = "--inside" ]; then
     until_true no_window_titled "Hullfinder keys" || fail "Escape left the keys overview open"
 
     # Ctrl+S, the name typed over the one offered, Return.
-    xdotool windowfocus --sync "$main"
-    keys ctrl+s
-    dialog=$(window_of "Save the rows on show")
-    [ -n "$dialog" ] || fail "Ctrl+S opened no window titled Save the rows on show"
-    xdotool windowfocus --sync "$dialog"
-    keys ctrl+a
-    xdotool type --delay 20 "$(basename "$saved")"
-    keys Return
-    until_true test -s "$saved" || fail "nothing was saved as $saved"
-    until_true no_window_titled "Save the rows on show" || fail "the save dialog stayed open"
+    save_by_keys "$main" "$saved"
 
     # Every hull on show, heading first; Hull hidden, so Name comes first.
     lines=$(wc -l <"$saved")
@@ -111,16 +120,7 @@ if [ "${1:-}" = "--inside" ]; then
 
     # The same as a workbook: a zip archive whose texts hold the names.
     workbook="$HOME/saved rows.xlsx"
-    xdotool windowfocus --sync "$main"
-    keys ctrl+s
-    dialog=$(window_of "Save the rows on show")
-    [ -n "$dialog" ] || fail "a second Ctrl+S opened no window titled Save the rows on show"
-    xdotool windowfocus --sync "$dialog"
-    keys ctrl+a
-    xdotool type --delay 20 "$(basename "$workbook")"
-    keys Return
-    until_true test -s "$workbook" ||
-        fail "nothing was saved as $workbook; standard error: $(cat "$scratch/err")"
+    save_by_keys "$main" "$workbook"
     python3 -c 'import sys, zipfile
 texts = zipfile.ZipFile(sys.argv[1]).read("xl/sharedStrings.xml").decode()
 sys.exit(0 if "HULL 1<" in texts and ">Name<" in texts else 1)' "$workbook" ||
