@@ -9,7 +9,7 @@ bool IsLongText(ColumnId column) {
 }
 
 ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
-                           const ColumnMeasures& measures) {
+                           const ColumnMeasures& measures, std::optional<int> wholeNames) {
     const std::vector<ColumnId>& columns = TableColumns();
     ColumnWidths widths(columns.size());
     for (std::size_t section = 0; section < columns.size(); ++section) {
@@ -24,7 +24,8 @@ ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
         int cells = measures.cellText(longest) + measures.padding;
         if (column == ColumnId::Name) {
             // A shorter name of wider letters may be the wider.
-            cells = std::max(cells + measures.picture, WholeNamesWidth(cards, measures));
+            cells = std::max(cells + measures.picture,
+                             wholeNames ? *wholeNames : WholeNamesWidth(cards, measures));
         }
         widths[section] =
             std::max(measures.heading(ShortHeading(column)) + measures.sortMark, cells);

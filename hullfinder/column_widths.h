@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace hullfinder {
@@ -31,10 +32,14 @@ bool IsLongText(ColumnId column);
 
 // Each column as wide as its widest text and its heading, and no wider: the
 // picture beside the names included, and beside every heading room for the
-// sort mark, as any column may be the one sorted. The longest text stands for the widest:
-// shaping every cell's text would cost the start some milliseconds.
+// sort mark, as any column may be the one sorted. The longest text stands
+// for the widest (shaping every cell's text would cost the start some
+// milliseconds), but the Name column is never narrower than WholeNamesWidth,
+// which a shorter name of wide letters may set: `wholeNames` where the
+// caller has measured it already (it measures every name), else measured
+// here.
 ColumnWidths NaturalWidths(const std::vector<shipcard::CardContent>& cards,
-                           const ColumnMeasures& measures);
+                           const ColumnMeasures& measures, std::optional<int> wholeNames = {});
 
 // However narrow the table, the Name column shows names of up to this many
 // characters whole, while another long text can give way.

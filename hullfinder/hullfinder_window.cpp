@@ -714,7 +714,7 @@ void HullfinderWindow::fitColumns(int available) {
     choice.leastName = WholeNamesWidth(model_->cards(), measures);
     choice.least = LeastWidths(measures);
     const ColumnWidths widths =
-        FitWidths(NaturalWidths(model_->cards(), measures), available, choice);
+        FitWidths(NaturalWidths(model_->cards(), measures, choice.leastName), available, choice);
     for (std::size_t section = 0; section < widths.size(); ++section) {
         table_->horizontalHeader()->resizeSection(static_cast<int>(section), widths[section]);
     }
