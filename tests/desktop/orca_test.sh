@@ -18,7 +18,6 @@ set -uo pipefail
 # shellcheck source=../support/x11_test.sh
 source "$(dirname "$0")/../support/x11_test.sh"
 
-readonly ACCESSIBILITY_BUS=/usr/libexec/at-spi-bus-launcher
 # Generous: Orca and the buses start slowly on a loaded machine.
 readonly SPEECH_WAIT=60
 
@@ -69,8 +68,7 @@ if [ "${1:-}" = "--on-bus" ]; then
     program=$2
     game=$3
     scratch=$4
-    "$ACCESSIBILITY_BUS" --launch-immediately >"$scratch/a11y.log" 2>&1 &
-    bus=$!
+    start_accessibility_bus
     # Orca needs the accessibility bus up first: its name owned (asked
     # without starting a second one).
     for _ in $(seq $((SPEECH_WAIT * 5))); do
@@ -175,7 +173,7 @@ fi
 
 [ $# -eq 2 ] || fail "usage: $0 HULLFINDER_PROGRAM GAME_WRITER"
 require_x11_tools dbus-run-session dbus-send script orca
-[ -x "$ACCESSIBILITY_BUS" ] || skip "the accessibility bus ($ACCESSIBILITY_BUS, at-spi2-core) is not installed"
+require_accessibility_bus
 # Orca's log comes through a pseudo-terminal of script's: a root without
 # /dev/pts mounted (a bare chroot) has none to give.
 if ! why=$(script -qfec true /dev/null 2>&1 </dev/null); then

@@ -41,10 +41,7 @@ if [ "${1:-}" = "--inside" ]; then
     game=$4
     scale=$5
     enter_x11_session "$scratch"
-    openbox >"$scratch/wm.err" 2>&1 &
-    wm_pid=$!
-    wait_until 20 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start: $(cat "$scratch/wm.err")"
+    start_window_manager openbox
     QT_SCALE_FACTOR=$scale "$program" "$game" >"$scratch/out" 2>"$scratch/err" </dev/null &
     pid=$!
     trap 'kill "$pid" "$wm_pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT

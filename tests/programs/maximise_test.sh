@@ -54,11 +54,7 @@ if [ "${1:-}" = "--inside" ]; then
     scratch=$4
     wm=$5
     enter_x11_session "$scratch"
-    "$wm" >"$scratch/wm.err" 2>&1 &
-    wm_pid=$!
-    # The window manager is up once it owns the screen.
-    wait_until 20 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "$wm did not start: $(cat "$scratch/wm.err")"
+    start_window_manager "$wm"
     "$ships" </dev/null >"$scratch/ships.err" 2>&1 &
     ships_pid=$!
     "$hullcard" 47 </dev/null >"$scratch/hullcard.err" 2>&1 &

@@ -14,7 +14,6 @@ set -uo pipefail
 # shellcheck source=../support/x11_test.sh
 source "$(dirname "$0")/../support/x11_test.sh"
 
-readonly ACCESSIBILITY_BUS=/usr/libexec/at-spi-bus-launcher
 # Debian's own Python, the one python3-pyatspi is installed for.
 readonly PYTHON=/usr/bin/python3
 
@@ -128,8 +127,7 @@ if [ "${1:-}" = "--on-bus" ]; then
     ships=$2
     hullcard=$3
     scratch=$4
-    "$ACCESSIBILITY_BUS" --launch-immediately >"$scratch/a11y.log" 2>&1 &
-    bus=$!
+    start_accessibility_bus
     trap 'kill "$bus" 2>/dev/null' EXIT
     with_bus Ships Races "$ships"
     with_bus Hullcard Close "$hullcard" 45
@@ -138,7 +136,7 @@ fi
 
 [ $# -eq 3 ] || fail "usage: $0 SHIPS_PROGRAM HULLCARD_PROGRAM GAME_WRITER"
 require_x11_tools dbus-launch dbus-run-session
-[ -x "$ACCESSIBILITY_BUS" ] || skip "the accessibility bus ($ACCESSIBILITY_BUS, at-spi2-core) is not installed"
+require_accessibility_bus
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || skip "pyatspi (python3-pyatspi) is not installed"
 make_scratch
 game="$scratch/game"

@@ -15,6 +15,15 @@
 #                                  program to end; returns its exit status
 #   suppress_leaks_in LIBRARY...   in sanitizer builds: leaks inside these
 #                                  libraries are not the programs' own
+#   start_window_manager WM        inside: starts the window manager WM, as
+#                                  $wm_pid, and waits until it owns the screen
+#   require_accessibility_bus      skip unless the accessibility bus
+#                                  (at-spi2-core) is installed
+#   start_accessibility_bus        on the session bus in use: starts the
+#                                  accessibility bus, as $bus (its output in
+#                                  $scratch/a11y.log)
+
+readonly ACCESSIBILITY_BUS=/usr/libexec/at-spi-bus-launcher
 
 skip() {
     echo "SKIP: $*"
@@ -128,4 +137,24 @@ dismiss_box() {
         fail "$problem"
     fi
     wait "$pid"
+}
+
+start_window_manager() {
+    "$1" >"$scratch/wm.err" 2>&1 &
+    # shellcheck disable=SC2034 # read by the script that sources this
+    wm_pid=$!
+    # The window manager is up once it owns the screen.
+    wait_until 20 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "$1 did not start: $(cat "$scratch/wm.err")"
+}
+
+require_accessibility_bus() {
+    [ -x "$ACCESSIBILITY_BUS" ] ||
+        skip "the accessibility bus ($ACCESSIBILITY_BUS, at-spi2-core) is not installed"
+}
+
+start_accessibility_bus() {
+    "$ACCESSIBILITY_BUS" --launch-immediately >"$scratch/a11y.log" 2>&1 &
+    # shellcheck disable=SC2034 # read by the script that sources this
+    bus=$!
 }
