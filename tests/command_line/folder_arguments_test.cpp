@@ -25,6 +25,19 @@ void Check(const command_line::FolderArguments& read, FolderAsked asked, const Q
     QCOMPARE(QString::fromStdString(read.problem), problem);
 }
 
+// Reads the current row's arguments with `choice` and checks the columns every
+// table here has: arguments, asked, folder, problem.
+command_line::FolderArguments ReadAndCheckRow(const command_line::OptionChoice& choice) {
+    QFETCH(QStringList, arguments);
+    QFETCH(FolderAsked, asked);
+    QFETCH(QString, folder);
+    QFETCH(QString, problem);
+    const command_line::FolderArguments read =
+        command_line::ReadFolderArguments(ArgumentsOf(arguments), choice);
+    Check(read, asked, folder, problem);
+    return read;
+}
+
 } // namespace
 
 class FolderArgumentsTest : public QObject {
@@ -47,13 +60,7 @@ void FolderArgumentsTest::reads_data() {
 }
 
 void FolderArgumentsTest::reads() {
-    QFETCH(QStringList, arguments);
-    QFETCH(FolderAsked, asked);
-    QFETCH(QString, folder);
-    QFETCH(QString, problem);
-    const command_line::FolderArguments read =
-        command_line::ReadFolderArguments(ArgumentsOf(arguments));
-    Check(read, asked, folder, problem);
+    const command_line::FolderArguments read = ReadAndCheckRow({});
     QVERIFY(!read.chosen.has_value());
 }
 
@@ -63,13 +70,7 @@ void FolderArgumentsTest::readsTheSameWithAChoice_data() {
 
 // A program with a choice of its own reads every other line as one without.
 void FolderArgumentsTest::readsTheSameWithAChoice() {
-    QFETCH(QStringList, arguments);
-    QFETCH(FolderAsked, asked);
-    QFETCH(QString, folder);
-    QFETCH(QString, problem);
-    const command_line::FolderArguments read =
-        command_line::ReadFolderArguments(ArgumentsOf(arguments), kFormats);
-    Check(read, asked, folder, problem);
+    const command_line::FolderArguments read = ReadAndCheckRow(kFormats);
     QVERIFY(!read.chosen.has_value());
 }
 
@@ -106,14 +107,9 @@ void FolderArgumentsTest::readsAChoiceFirst_data() {
 }
 
 void FolderArgumentsTest::readsAChoiceFirst() {
-    QFETCH(QStringList, arguments);
     QFETCH(FolderAsked, asked);
-    QFETCH(QString, folder);
-    QFETCH(QString, problem);
     QFETCH(QString, chosen);
-    const command_line::FolderArguments read =
-        command_line::ReadFolderArguments(ArgumentsOf(arguments), kFormats);
-    Check(read, asked, folder, problem);
+    const command_line::FolderArguments read = ReadAndCheckRow(kFormats);
     if (asked == FolderAsked::Run) {
         QCOMPARE(read.chosen.has_value(), !chosen.isNull());
         if (read.chosen) {

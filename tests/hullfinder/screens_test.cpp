@@ -9,6 +9,7 @@
 #include "hullfinder/window_fit.h"
 
 #include "game_folder.h"
+#include "open_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -84,9 +85,7 @@ void ScreensTest::screens() {
 }
 
 std::unique_ptr<hullfinder::HullfinderWindow> ScreensTest::openWindow() {
-    auto window = std::make_unique<hullfinder::HullfinderWindow>(game_.folder());
-    window->load();
-    window->show();
+    auto window = OpenWindow(game_.folder());
     if (!QTest::qWaitForWindowExposed(window.get())) {
         return nullptr;
     }

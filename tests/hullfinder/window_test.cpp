@@ -3,7 +3,6 @@
 // follows the current row and is painted pixel for pixel as Hullcard paints
 // the same hull.
 
-#include "HULLCARD/frmHullcard.h"
 #include "formkit/failure.h"
 #include "formkit/look.h"
 #include "hullfinder/compare_window.h"
@@ -14,6 +13,7 @@
 #include "hullfinder/sort_choice.h"
 
 #include "game_folder.h"
+#include "hullcard_card.h"
 #include "open_window.h"
 
 #include <QApplication>
@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -390,27 +389,19 @@ void WindowTest::pictureThatCannotBeShownIsNamedUnderTheCard() {
 }
 
 void WindowTest::cardIsPaintedAsHullcardPaintsIt_data() {
-    QTest::addColumn<int>("hull");
-    QTest::newRow("hull 1") << 1;
-    QTest::newRow("cloaking, with bays: 33") << 33;
-    QTest::newRow("long note: 44") << 44;
-    QTest::newRow("picture 153: 105") << 105;
+    AddHullcardCardRows();
 }
 
 void WindowTest::cardIsPaintedAsHullcardPaintsIt() {
     QFETCH(int, hull);
-    hullcard::frmHullcard hullcard(game_.folder(), std::to_string(hull));
-    hullcard.Form_Load();
+    const auto hullcard = ShowHullcardCard(game_.folder(), hull);
     QVERIFY(!formkit::HasFailed());
-    hullcard.show();
-    // Hullcard's close button stands in the card's corner, over no element of it.
-    hullcard.findChild<QPushButton*>(QStringLiteral("cmdAction(0)"))->hide();
 
     const auto window = OpenWindow(game_.folder());
     window->table()->setCurrentIndex(window->table()->model()->index(ShownRowOf(*window, hull), 3));
     QCOMPARE(window->currentHull(), hull);
 
-    const QImage expected = hullcard.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = hullcard->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage painted =
         window->cardArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(painted.size(), expected.size());

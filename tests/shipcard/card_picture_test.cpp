@@ -2,7 +2,6 @@
 // Hullcard's window shows for the same hull, at the card's own size on any
 // desktop scale, and nothing left over from the card painted before.
 
-#include "HULLCARD/frmHullcard.h"
 #include "formkit/failure.h"
 #include "formkit/look.h"
 #include "gamedata/paths.h"
@@ -13,10 +12,10 @@
 #include "shipcard/png_writer.h"
 
 #include "game_folder.h"
+#include "hullcard_card.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPushButton>
 #include <QTest>
 
 class CardPictureTest : public QObject {
@@ -39,33 +38,23 @@ private slots:
         cards_ = shipcard::ReadHullCards(dataDir, gamedata::ReadRaceHullTable(dataDir));
     }
 
-    void paintedAsHullcardShowsIt_data() {
-        QTest::addColumn<int>("hull");
-        QTest::newRow("hull 1") << 1;
-        QTest::newRow("cloaking, with bays: 33") << 33;
-        QTest::newRow("long note: 44") << 44;
-        QTest::newRow("picture 153: 105") << 105;
-    }
+    void paintedAsHullcardShowsIt_data() { AddHullcardCardRows(); }
 
     void paintedAsHullcardShowsIt() {
         QFETCH(int, hull);
-        hullcard::frmHullcard hullcard(game_.folder(), std::to_string(hull));
-        hullcard.Form_Load();
+        const auto hullcard = ShowHullcardCard(game_.folder(), hull);
         QVERIFY(!formkit::HasFailed());
-        hullcard.show();
-        // The close button stands in the card's corner, over no element of it.
-        hullcard.findChild<QPushButton*>(QStringLiteral("cmdAction(0)"))->hide();
-        const QImage shown = hullcard.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = hullcard->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
         const shipcard::CardPainter painter;
         const QImage painted =
             painter.paint(cards_.cards.at(static_cast<std::size_t>(hull - 1)), pictureOf(hull));
-        if (hullcard.devicePixelRatio() == 1.0) {
+        if (hullcard->devicePixelRatio() == 1.0) {
             QCOMPARE(painted, shown);
         } else {
             // On a scaled desktop the card keeps its own pixels: one for each
             // of the window's logical pixels.
-            QCOMPARE(painted.size(), hullcard.size());
+            QCOMPARE(painted.size(), hullcard->size());
             QCOMPARE(painted.devicePixelRatio(), 1.0);
         }
     }
