@@ -18,6 +18,7 @@ skip) when Chromium, its driver or Selenium is missing.
 import json
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -126,12 +127,32 @@ class AttachedChromium(webdriver.Remote):
             super().quit()
         finally:
             for process in self.processes:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+                end_process_group(process)
+
+
+def group_alive(group):
+    try:
+        os.killpg(group, 0)
+        return True
+    except ProcessLookupError:
+        return False
+
+
+def end_process_group(process):
+    """Ends a process started in a session of its own, and every process it
+    started: Chromium's helpers go on writing into the profile for a moment
+    after the browser itself has gone, and the profile is removed next."""
+    for sign in (signal.SIGTERM, signal.SIGKILL):
+        if group_alive(process.pid):
+            os.killpg(process.pid, sign)
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            continue
+        for _ in range(100):
+            if not group_alive(process.pid):
+                return
+            time.sleep(0.1)
 
 
 def start_browser(scratch, script=True):
@@ -160,7 +181,7 @@ def start_browser(scratch, script=True):
         flags.append("--no-sandbox")
     logs = open(os.path.join(scratch, "browser.log"), "ab")
     browser = subprocess.Popen([chromium] + flags + ["about:blank"], stdin=subprocess.DEVNULL,
-                               stdout=logs, stderr=logs)
+                               stdout=logs, stderr=logs, start_new_session=True)
     # Chromium writes the port it took into its profile.
     active_port = os.path.join(profile, "DevToolsActivePort")
     wait_until(lambda: os.path.exists(active_port) and os.path.getsize(active_port) > 0,
@@ -170,7 +191,7 @@ def start_browser(scratch, script=True):
     driver_port = free_port()
     driver_process = subprocess.Popen(
         [driver_path, "--port=%d" % driver_port, "--allowed-ips=127.0.0.1"],
-        stdin=subprocess.DEVNULL, stdout=logs, stderr=logs)
+        stdin=subprocess.DEVNULL, stdout=logs, stderr=logs, start_new_session=True)
     wait_until(lambda: listening(driver_port), driver_process, "ChromeDriver")
     options = webdriver.ChromeOptions()
     options.add_experimental_option("debuggerAddress", "127.0.0.1:%d" % browser_port)
