@@ -20,10 +20,8 @@
 // --grab writes PREFIX-ours.png and PREFIX-stock.png, the window as each
 // paints it.
 
-#include "bench_env.h"
+#include "long_use_window.h"
 
-#include "formkit/look.h"
-#include "hullfinder/freed_memory.h"
 #include "hullfinder/hull_list_model.h"
 #include "hullfinder/hullfinder_window.h"
 
@@ -200,13 +198,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hullfinder"));
-    bench::ReportFailuresToStderr();
-    formkit::InstallFontSubstitutes();
-    // As Hullfinder's start does before it builds the window.
-    hullfinder::PrepareForLongUse();
-    hullfinder::HullfinderWindow window(bench::DemoFolder());
-    window.load();
-    window.show();
+    const auto shown = bench::ShowHullfinderForLongUse();
+    hullfinder::HullfinderWindow& window = *shown;
     QTableView* table = window.table();
     PaintCount count;
     table->viewport()->installEventFilter(&count);

@@ -6,10 +6,8 @@
 // first reload and after the last, after the first comparison and after the
 // last of each kind, and each last one's ratio to its first.
 
-#include "bench_env.h"
+#include "long_use_window.h"
 
-#include "formkit/look.h"
-#include "hullfinder/freed_memory.h"
 #include "hullfinder/hullfinder_window.h"
 
 #include <QApplication>
@@ -65,13 +63,8 @@ int main(int argc, char** argv) {
     const int reloads = argc > 1 ? std::atoi(argv[1]) : 4000;
     const int compares = argc > 2 ? std::atoi(argv[2]) : 300;
     QApplication app(argc, argv);
-    bench::ReportFailuresToStderr();
-    formkit::InstallFontSubstitutes();
-    // As Hullfinder's start does before it builds the window.
-    hullfinder::PrepareForLongUse();
-    hullfinder::HullfinderWindow window(bench::DemoFolder());
-    window.load();
-    window.show();
+    const auto shown = bench::ShowHullfinderForLongUse();
+    hullfinder::HullfinderWindow& window = *shown;
     Settle();
 
     window.reload();

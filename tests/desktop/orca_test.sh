@@ -59,9 +59,10 @@ press() {
 }
 
 if [ "${1:-}" = "--inside" ]; then
-    enter_x11_session "$4"
+    scratch=$4
+    enter_x11_session "$scratch"
     unset DBUS_SESSION_BUS_ADDRESS
-    exec dbus-run-session -- bash "$0" --on-bus "$2" "$3" "$4" 2>>"$4/bus.log"
+    on_own_session_bus "$2" "$3" "$scratch"
 fi
 
 if [ "${1:-}" = "--on-bus" ]; then

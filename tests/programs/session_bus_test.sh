@@ -120,7 +120,7 @@ if [ "${1:-}" = "--inside" ]; then
         exit 0
     fi
     # A session bus of its own, and the accessibility bus on it.
-    exec dbus-run-session -- bash "$0" --on-bus "$ships" "$hullcard" "$scratch" 2>>"$scratch/bus.log"
+    on_own_session_bus "$ships" "$hullcard" "$scratch"
 fi
 
 if [ "${1:-}" = "--on-bus" ]; then

@@ -17,6 +17,10 @@
 #                                  libraries are not the programs' own
 #   start_window_manager WM        inside: starts the window manager WM, as
 #                                  $wm_pid, and waits until it owns the screen
+#   on_own_session_bus ARGS...     inside: runs this script again as
+#                                  "SCRIPT --on-bus ARGS..." on a session bus
+#                                  of its own, in place of this shell (the
+#                                  bus's messages in $scratch/bus.log)
 #   require_accessibility_bus      skip unless the accessibility bus
 #                                  (at-spi2-core) is installed
 #   start_accessibility_bus        on the session bus in use: starts the
@@ -146,6 +150,10 @@ start_window_manager() {
     # The window manager is up once it owns the screen.
     wait_until 20 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "$1 did not start: $(cat "$scratch/wm.err")"
+}
+
+on_own_session_bus() {
+    exec dbus-run-session -- bash "$0" --on-bus "$@" 2>>"$scratch/bus.log"
 }
 
 require_accessibility_bus() {
